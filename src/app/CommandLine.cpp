@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <map>
+#include <vector>
+
+namespace morglub {
+namespace {
+
+constexpr const char* kFooter = R"(Keys:
+  arrows, Home, PgUp, End, PgDn (and the keypad)  walk, diagonals too
+  F1..F10, or Alt+1 .. Alt+0 where the terminal keeps F-keys for itself
+      F1 HELP  F2 INVENTORY  F3 GET  F4 DROP  F5 LOOK  F6 WALLS  F9 SAVE  F10 QUIT
+Game files <NAME>.FIL are kept in --dir; the game deletes every game file there
+each time it starts, after loading yours.
+)";
+
+std::string ArgumentText(const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
+  const auto first = text.find_first_not_of(' ');
+  text = first == std::string::npos ? std::string() : text.substr(first);
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+}  // namespace
+
+std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
+  ProgramOptions options;
+  CLI::App app{"MORGLUB: escape from the manor of the MORGLUB, a text-screen adventure.", "morglub"};
+  app.footer(kFooter);
+  app.set_version_flag("--version", std::string("morglub ") + MORGLUB_VERSION);
+
+  std::vector<std::string> words;
+  app.add_option("O", words, "O skips the file warning at the start");
+  app.add_flag("--headless", options.headless, "no terminal and no sound: run a script on a virtual clock");
+  app.add_option("--script", options.script, "the keys and checkpoints of a headless run")->check(CLI::ExistingFile);
+  int seed = -1;
+  app.add_option("--seed", seed, "seconds value 0..59 that seeds the new-game shuffle (default: the clock's)")
+      ->check(CLI::Range(0, 59));
+  const std::map<std::string, DisplayKind> displays{
+      {"color", DisplayKind::Color}, {"mono", DisplayKind::Mono}, {"ega", DisplayKind::Ega}, {"none", DisplayKind::None}};
+  std::string display = "color";
+  app.add_option("--display", display, "the display the game finds: color (default), mono, ega or none")
+      ->check(CLI::IsMember({"color", "mono", "ega", "none"}));
+  app.add_option("--dir", options.game.gameFolder, "folder where game files are read, written and deleted")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--assets", options.assets, "folder of the picture files (default: beside the program)")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--step-ms", options.game.stepMs,
+                 "least game time between two creature steps, in ms (default " + std::to_string(kDefaultStepMs) + ")")
+      ->check(CLI::Range(1, 10000));
+  app.add_option("--sound-log", options.soundLog, "write every sound to this file");
+  app.add_option("--message-log", options.messageLog, "write every message to this file (for speech)");
+  app.add_flag("--mute", options.mute, "no sound (the game's timing stays the same)");
+  app.add_flag("--quick", options.game.shortWaits, "shorten the waits of the opening screens");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << app.version() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "morglub: " << error.what() << '\n';
+    return 2;
+  }
+  if (options.headless && options.script.empty()) {
+    std::cerr << "morglub: --headless needs --script FILE\n";
+    return 2;
+  }
+  if (!options.headless && !options.script.empty()) {
+    std::cerr << "morglub: --script goes with --headless\n";
+    return 2;
+  }
+  options.display = displays.at(display);
+  options.game.argument = ArgumentText(words);
+  if (seed >= 0) options.game.seed = seed;
+  return options;
+}
+
+}  // namespace morglub

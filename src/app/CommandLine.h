@@ -1,0 +1,29 @@
+// The program's command line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "console/Console.h"
+#include "game/Options.h"
+
+namespace morglub {
+
+struct ProgramOptions {
+  GameOptions game;
+  bool headless = false;
+  std::filesystem::path script;
+  DisplayKind display = DisplayKind::Color;
+  std::optional<std::filesystem::path> assets;
+  std::optional<std::filesystem::path> soundLog;
+  std::optional<std::filesystem::path> messageLog;
+  bool mute = false;
+};
+
+// Either the options, or the exit status after --help, --version or an error
+// (whose one-line message has already been written).
+std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv);
+
+}  // namespace morglub

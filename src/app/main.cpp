@@ -1,0 +1,121 @@
+// morglub: builds the front end the command line asks for and plays the game
+// on it.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <system_error>
+
+#include "app/CommandLine.h"
+#include "console/MessageLog.h"
+#include "console/RunTimeFailure.h"
+#include "console/SoundLog.h"
+#include "frontends/audio/SdlSoundOut.h"
+#include "frontends/headless/ScriptKeyboard.h"
+#include "frontends/headless/SilentSound.h"
+#include "frontends/headless/VirtualClock.h"
+#include "frontends/terminal/Terminal.h"
+#include "game/Game.h"
+#include "game/TopLevel.h"
+
+namespace morglub {
+namespace {
+
+struct Ending {
+  int status = 0;
+  std::string error;  // said on standard error once the screen is given back
+};
+
+std::vector<std::filesystem::path> ImageFolders(const ProgramOptions& options) {
+  if (options.assets) return {*options.assets};
+  std::vector<std::filesystem::path> folders;
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) folders.push_back(program.parent_path());
+  folders.emplace_back(MORGLUB_DATA_DIR);
+  return folders;
+}
+
+std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>& path, Ending& ending) {
+  if (!path) return std::nullopt;
+  std::ofstream out(*path, std::ios::binary | std::ios::trunc);
+  if (!out) ending = {1, "cannot write the log file " + path->string()};
+  return out;
+}
+
+// Plays the game on the devices given, with the logs the options ask for.
+Ending Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound,
+            const std::function<void(const Screen&)>& attachScreen) {
+  Ending ending;
+  const AssetFolder images(ImageFolders(options));
+  auto soundFile = OpenLog(options.soundLog, ending);
+  auto messageFile = OpenLog(options.messageLog, ending);
+  if (ending.status != 0) return ending;
+
+  const double origin = clock.Now();
+  std::optional<SoundLog> soundLog;
+  if (soundFile) soundLog.emplace(sound, clock, origin, *soundFile);
+  SoundOut& speakerOut = soundLog ? static_cast<SoundOut&>(*soundLog) : sound;
+  std::optional<MessageLog> messageLog;
+  if (messageFile) messageLog.emplace(clock, origin, *messageFile);
+
+  Console console({keyboard, clock, speakerOut, images}, options.display);
+  if (messageLog) console.SetTextListener(&*messageLog);
+  attachScreen(console.GetScreen());
+  Speaker speaker(clock, speakerOut);
+  Game game(console, speaker, options.game);
+  try {
+    RunGame(game);
+  } catch (const PowerOff& off) {
+    ending.status = off.exitStatus;
+  } catch (const RunTimeFailure& failure) {
+    ending = {1, failure.what()};
+  }
+  if (soundLog) soundLog->Finish();
+  return ending;
+}
+
+Ending RunHeadless(const ProgramOptions& options) {
+  std::ifstream scriptFile(options.script);
+  if (!scriptFile) return {2, "cannot read the script " + options.script.string()};
+  std::vector<ScriptStep> steps;
+  try {
+    steps = ParseScript(scriptFile, options.script.string());
+  } catch (const ScriptError& error) {
+    return {2, error.what()};
+  }
+  VirtualClock clock;
+  ScriptKeyboard keyboard(std::move(steps), clock, std::cout);
+  SilentSound silence;
+  return Play(options, clock, keyboard, silence, [&](const Screen& screen) { keyboard.Attach(screen); });
+}
+
+Ending RunInTerminal(const ProgramOptions& options) {
+  std::optional<Terminal> terminal;
+  try {
+    terminal.emplace();
+  } catch (const std::runtime_error& error) {
+    return {1, error.what()};
+  }
+  SdlSoundOut sound(*terminal, options.mute, [&] { terminal->Bell(); });
+  return Play(options, *terminal, *terminal, sound, [&](const Screen& screen) { terminal->Attach(screen); });
+}
+
+}  // namespace
+}  // namespace morglub
+
+int main(int argc, char** argv) {
+  using namespace morglub;
+  auto parsed = ParseCommandLine(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const auto& options = std::get<ProgramOptions>(parsed);
+  Ending ending;
+  try {
+    ending = options.headless ? RunHeadless(options) : RunInTerminal(options);
+  } catch (const std::exception& error) {
+    ending = {1, error.what()};
+  }
+  if (!ending.error.empty()) std::cerr << "morglub: " << ending.error << '\n';
+  return ending.status;
+}

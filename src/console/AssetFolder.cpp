@@ -1,0 +1,56 @@
+#include "console/AssetFolder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "console/RunTimeFailure.h"
+
+namespace morglub {
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code error;
+  const auto exact = folder / name;
+  if (std::filesystem::is_regular_file(exact, error)) return exact;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (SameIgnoringCase(it->path().filename().string(), name) && it->is_regular_file(error)) return it->path();
+  }
+  return {};
+}
+
+AssetFolder::AssetFolder(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+
+std::filesystem::path AssetFolder::Find(const std::string& name) const {
+  for (const auto& folder : folders_) {
+    if (auto found = FindIgnoringCase(folder, name); !found.empty()) return found;
+  }
+  return {};
+}
+
+std::vector<std::uint8_t> AssetFolder::Read(const std::string& name) const {
+  const auto path = Find(name);
+  if (path.empty()) {
+    std::string where;
+    for (const auto& folder : folders_) where += (where.empty() ? "" : ", ") + folder.string();
+    throw RunTimeFailure("cannot find the picture file " + name + " (looked in " +
+                         (where.empty() ? std::string("no folder") : where) + ")");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RunTimeFailure("cannot read the picture file " + path.string());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw RunTimeFailure("cannot read the picture file " + path.string());
+  return bytes;
+}
+
+}  // namespace morglub

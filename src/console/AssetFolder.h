@@ -1,0 +1,33 @@
+// Where the game's screen-image files are found: a list of folders searched in
+// order, each file found whatever the letter case of its name on disk.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morglub {
+
+class AssetFolder {
+ public:
+  explicit AssetFolder(std::vector<std::filesystem::path> folders);
+
+  // The whole file; throws RunTimeFailure naming the file and the folders
+  // searched when it is missing or unreadable.
+  std::vector<std::uint8_t> Read(const std::string& name) const;
+
+  // The path of the file, or an empty path when no folder has it.
+  std::filesystem::path Find(const std::string& name) const;
+
+  const std::vector<std::filesystem::path>& Folders() const { return folders_; }
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+// Looks for `name` in `folder`: the exact name first, then any entry whose
+// name differs only in letter case. Empty when there is none.
+std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, const std::string& name);
+
+}  // namespace morglub

@@ -1,0 +1,108 @@
+// The one place through which the game draws and reads: the text screen, the
+// keyboard with its function keys, screen-image files and the BIOS bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/AssetFolder.h"
+#include "console/Platform.h"
+#include "console/PrintUsing.h"
+#include "console/Screen.h"
+
+namespace morglub {
+
+// Offsets of the BIOS data area that the game reads and writes.
+namespace bios {
+inline constexpr int kEquipment = 0x10;
+inline constexpr int kKeyboardFlags = 0x17;
+inline constexpr int kEgaInformation = 0x87;
+inline constexpr std::uint8_t kNumLock = 0x20;
+inline constexpr std::uint8_t kCapsLock = 0x40;
+}  // namespace bios
+
+// What kind of display the machine pretends to have.
+enum class DisplayKind { Color, Mono, Ega, None };
+
+// Told of every text written to the screen (a message log listens here).
+class TextListener {
+ public:
+  virtual ~TextListener() = default;
+  virtual void TextWritten(int row, int col, std::string_view cp437Text) = 0;
+};
+
+class Console {
+ public:
+  struct Devices {
+    Keyboard& keyboard;
+    Clock& clock;
+    SoundOut& sound;
+    const AssetFolder& images;
+  };
+
+  Console(Devices devices, DisplayKind display);
+
+  const Screen& GetScreen() const { return screen_; }
+  Clock& GetClock() { return clock_; }
+  Keyboard& GetKeyboard() { return keyboard_; }
+  void SetTextListener(TextListener* listener) { listener_ = listener; }
+
+  // Screen.
+  void SetScreenMode(int mode);
+  void SetWidth(int columns);
+  void SetColor(int foreground, int background);
+  void ClearScreen();
+  void Locate(int row, int col);
+  void Locate(int row, int col, int cursor);  // the game only gives 0: hide the cursor
+  void PrintText(std::string_view text, bool newline = true);
+  void PrintUsing(std::string_view format, const std::vector<UsingValue>& values, bool newline = true);
+  void LoadScreenImage(const std::string& fileName);
+
+  // Keyboard.
+  std::string PollKey();
+  std::string WaitKey();
+  std::string InputLine(std::string_view prompt);
+  void DiscardTypedKeys();
+  void SetFunctionKey(int number, std::string text);
+  void ShowFunctionKeys(bool on);
+
+  void Beep();
+  std::uint8_t ReadBiosByte(int offset) const;
+  void WriteBiosByte(int offset, std::uint8_t value);
+
+  int CursorRow() const { return cursorRow_; }
+  int CursorCol() const { return cursorCol_; }
+  int Foreground() const { return foreground_; }
+  int Background() const { return background_; }
+
+ private:
+  Cell Blank() const;
+  void PutChar(std::uint8_t code);
+  void NewLine();
+  void SyncCursor();
+  void DrawFunctionKeyLine();
+  void Accept(KeyPress key);
+
+  Keyboard& keyboard_;
+  Clock& clock_;
+  SoundOut& sound_;
+  const AssetFolder& images_;
+  TextListener* listener_ = nullptr;
+
+  Screen screen_;
+  int cursorRow_ = 1;
+  int cursorCol_ = 1;
+  int foreground_ = 7;
+  int background_ = 0;
+  bool functionKeyLine_ = false;
+  std::array<std::string, 10> functionKeys_;
+  std::deque<std::string> typed_;  // key texts waiting: one char, or 0 + scan code
+  std::array<std::uint8_t, 256> bios_{};
+};
+
+}  // namespace morglub

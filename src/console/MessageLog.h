@@ -1,0 +1,23 @@
+// Writes every text the game puts on the message rows 20 to 22 that is not
+// all blanks, as it is written: game time, row, column and the text as UTF-8.
+// Read aloud by a speech program, it lets a blind player follow the game.
+#pragma once
+
+#include <ostream>
+
+#include "console/Console.h"
+
+namespace morglub {
+
+class MessageLog : public TextListener {
+ public:
+  MessageLog(const Clock& clock, double origin, std::ostream& out);
+  void TextWritten(int row, int col, std::string_view cp437Text) override;
+
+ private:
+  const Clock& clock_;
+  double origin_;
+  std::ostream& out_;
+};
+
+}  // namespace morglub

@@ -1,0 +1,35 @@
+// Writes every sound as it starts (game time, frequency, sounding length; a
+// console bell as BEEP) and passes it on to the real output.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "console/Platform.h"
+
+namespace morglub {
+
+class SoundLog : public SoundOut {
+ public:
+  // Times are written as seconds since `origin` (the start of the run).
+  SoundLog(SoundOut& inner, const Clock& clock, double origin, std::ostream& out);
+  ~SoundLog() override;
+
+  void Play(const Note& note) override;
+  void Bell(double at) override;
+  // Writes what has started by now; sounds still to come are never written.
+  void Finish();
+
+ private:
+  void WriteStarted();
+
+  SoundOut& inner_;
+  const Clock& clock_;
+  double origin_;
+  std::ostream& out_;
+  std::multimap<double, std::string> pending_;  // start time -> line tail
+};
+
+
+}  // namespace morglub

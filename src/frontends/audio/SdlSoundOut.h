@@ -1,0 +1,34 @@
+// The speaker through SDL2's audio: a band-limited square wave at the pitches
+// the PC's timer chip can make, played from the notes the game queued in game
+// time. With no audio device, or muted, it stays silent and the game's timing
+// is unchanged.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "console/Platform.h"
+
+namespace morglub {
+
+class SdlSoundOut : public SoundOut {
+ public:
+  // `clock` is the game clock the notes' start times are read against; `bell`
+  // sounds the console bell.
+  SdlSoundOut(const Clock& clock, bool mute, std::function<void()> bell);
+  ~SdlSoundOut() override;
+  SdlSoundOut(const SdlSoundOut&) = delete;
+  SdlSoundOut& operator=(const SdlSoundOut&) = delete;
+
+  void Play(const Note& note) override;
+  void Bell(double at) override;
+
+  // Whether a device is open and sounding.
+  bool HasDevice() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace morglub

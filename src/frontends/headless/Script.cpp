@@ -1,0 +1,162 @@
+#include "frontends/headless/Script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "console/Cp437.h"
+
+namespace morglub {
+namespace {
+
+const std::map<std::string, KeyPress>& NamedKeys() {
+  static const std::map<std::string, KeyPress> keys = [] {
+    std::map<std::string, KeyPress> k{
+        {"UP", KeyPress::Extended(scan::kUp)},       {"DOWN", KeyPress::Extended(scan::kDown)},
+        {"LEFT", KeyPress::Extended(scan::kLeft)},   {"RIGHT", KeyPress::Extended(scan::kRight)},
+        {"HOME", KeyPress::Extended(scan::kHome)},   {"PGUP", KeyPress::Extended(scan::kPgUp)},
+        {"END", KeyPress::Extended(scan::kEnd)},     {"PGDN", KeyPress::Extended(scan::kPgDn)},
+        {"INS", KeyPress::Extended(scan::kIns)},     {"DEL", KeyPress::Extended(scan::kDel)},
+        {"ENTER", KeyPress::Char(13)},               {"BACKSPACE", KeyPress::Char(8)},
+        {"ESC", KeyPress::Char(27)},                 {"TAB", KeyPress::Char(9)},
+        {"SPACE", KeyPress::Char(' ')},
+    };
+    for (int n = 1; n <= 10; ++n) k["F" + std::to_string(n)] = KeyPress::Extended(scan::FunctionKey(n));
+    return k;
+  }();
+  return keys;
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+// Decodes one UTF-8 character of `text` at `pos`, moving `pos` past it.
+bool DecodeUtf8(const std::string& text, std::size_t& pos, char32_t& out) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  int extra = 0;
+  if (lead >= 0x80) {
+    if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+    } else {
+      return false;
+    }
+  }
+  out = extra == 0 ? lead : (lead & (0x3F >> extra));
+  for (int i = 1; i <= extra; ++i) {
+    if (pos + static_cast<std::size_t>(i) >= text.size() || (byte(pos + i) & 0xC0) != 0x80) return false;
+    out = (out << 6) | (byte(pos + i) & 0x3F);
+  }
+  pos += static_cast<std::size_t>(extra) + 1;
+  return true;
+}
+
+// The code page 437 code whose glyph is `codePoint` (ASCII is itself).
+bool Cp437FromUnicode(char32_t codePoint, std::uint8_t& code) {
+  if (codePoint >= 0x20 && codePoint < 0x7F) {
+    code = static_cast<std::uint8_t>(codePoint);
+    return true;
+  }
+  for (int c = 1; c < 256; ++c) {
+    if (c >= 0x20 && c < 0x7F) continue;
+    if (Cp437ToUnicode(static_cast<std::uint8_t>(c)) == codePoint) {
+      code = static_cast<std::uint8_t>(c);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool KeyFromName(const std::string& name, KeyPress& key) {
+  const auto& keys = NamedKeys();
+  const auto it = keys.find(Upper(name));
+  if (it == keys.end()) return false;
+  key = it->second;
+  return true;
+}
+
+std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptName) {
+  std::vector<ScriptStep> steps;
+  std::string text;
+  int lineNumber = 0;
+  const auto fail = [&](const std::string& why) {
+    throw ScriptError(scriptName + ":" + std::to_string(lineNumber) + ": " + why);
+  };
+  while (std::getline(in, text)) {
+    ++lineNumber;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos || text[first] == '#') continue;
+    std::istringstream words(text);
+    std::string command;
+    words >> command;
+    ScriptStep step;
+    step.line = lineNumber;
+    if (command == "type") {
+      // Everything after the one blank that follows the word, trailing blanks kept.
+      const std::string typed = text.size() > first + 5 ? text.substr(first + 5) : std::string();
+      for (std::size_t pos = 0; pos < typed.size();) {
+        char32_t codePoint = 0;
+        std::uint8_t code = 0;
+        if (!DecodeUtf8(typed, pos, codePoint) || !Cp437FromUnicode(codePoint, code)) {
+          fail("cannot type this character: " + typed);
+        }
+        step.kind = ScriptStep::Kind::Key;
+        step.key = KeyPress::Char(code);
+        steps.push_back(step);
+      }
+    } else if (command == "press") {
+      std::string name;
+      std::string count;
+      std::string extra;
+      words >> name >> count >> extra;
+      if (name.empty()) fail("press needs a key name");
+      if (!KeyFromName(name, step.key)) fail("unknown key '" + name + "'");
+      long times = 1;
+      if (!count.empty()) {
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), times);
+        if (error != std::errc() || end != count.data() + count.size() || times < 1 || times > 100000) {
+          fail("press needs a count of 1 or more, not '" + count + "'");
+        }
+      }
+      if (!extra.empty()) fail("press takes a key and a count, not '" + extra + "'");
+      step.kind = ScriptStep::Kind::Key;
+      for (long i = 0; i < times; ++i) steps.push_back(step);
+    } else if (command == "idle") {
+      std::string seconds;
+      std::string extra;
+      words >> seconds >> extra;
+      double value = -1;
+      const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+      if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() || !(value >= 0) ||
+          !std::isfinite(value) || !extra.empty()) {
+        fail("idle needs a number of seconds, not '" + seconds + extra + "'");
+      }
+      step.kind = ScriptStep::Kind::Idle;
+      step.seconds = value;
+      steps.push_back(step);
+    } else if (command == "screen") {
+      std::string extra;
+      words >> extra;
+      if (!extra.empty()) fail("screen takes nothing after it");
+      step.kind = ScriptStep::Kind::Screen;
+      steps.push_back(step);
+    } else {
+      fail("unknown command '" + command + "'");
+    }
+  }
+  return steps;
+}
+
+}  // namespace morglub

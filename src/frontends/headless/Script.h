@@ -1,0 +1,37 @@
+// A headless run's script: the keys to type and the checkpoints to take, one
+// command per line.
+//   type TEXT      types each character of TEXT
+//   press KEY [N]  presses a named key N times
+//   idle S         S seconds of game time pass with no key
+//   screen         writes the screen to standard output
+#pragma once
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/Platform.h"
+
+namespace morglub {
+
+struct ScriptStep {
+  enum class Kind { Key, Idle, Screen };
+  Kind kind = Kind::Key;
+  KeyPress key;
+  double seconds = 0;
+  int line = 0;  // where it stands in the script, for messages
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws ScriptError naming the line of the first command it cannot read.
+std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptName);
+
+// The key a script name stands for (UP, F1, ENTER ...), if it is one.
+bool KeyFromName(const std::string& name, KeyPress& key);
+
+}  // namespace morglub

@@ -1,0 +1,21 @@
+// What the player chose on the command line, as far as the game itself needs
+// to know it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace morglub {
+
+inline constexpr int kDefaultStepMs = 150;
+
+struct GameOptions {
+  std::string argument;              // the text after the program name, e.g. "O"
+  std::optional<int> seed;           // 0..59; default: the clock's seconds
+  std::filesystem::path gameFolder = ".";  // where game files are read and written
+  int stepMs = kDefaultStepMs;       // minimum game time between creature steps
+  bool shortWaits = false;           // opening screens pass quickly
+};
+
+}  // namespace morglub

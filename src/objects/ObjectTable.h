@@ -1,0 +1,78 @@
+// The lasting state of a game: the thirty rows of things and creatures, and
+// the seven values of a game file's first line.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace morglub {
+
+using RoomCode = std::string;
+
+struct ObjectRow {
+  std::string name;         // a killed creature's name gets "DEAD " in front
+  int glyph = 32;           // code page 437 code of its mark on the map
+  int nameLength = 0;       // length of the name as first given
+  std::string description;  // what LOOK says of it
+  std::string homeRoom;     // "X" for objects; a creature's room
+  std::string location;     // a RoomCode, "MAN" carried, "D" used up, "U1", or " " nowhere
+  int row = 0;              // grid cell in its room, 0 when not on a cell
+  int col = 0;
+
+  bool IsCreature() const { return homeRoom == location; }
+  friend bool operator==(const ObjectRow&, const ObjectRow&) = default;
+};
+
+inline constexpr int kObjectCount = 30;
+
+// Rows are numbered 1..30, as the rest of the game addresses them.
+class ObjectTable {
+ public:
+  ObjectRow& operator[](int number) { return rows_.at(static_cast<std::size_t>(number - 1)); }
+  const ObjectRow& operator[](int number) const { return rows_.at(static_cast<std::size_t>(number - 1)); }
+  auto begin() { return rows_.begin(); }
+  auto end() { return rows_.end(); }
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+  friend bool operator==(const ObjectTable&, const ObjectTable&) = default;
+
+ private:
+  std::array<ObjectRow, kObjectCount> rows_{};
+};
+
+// Row numbers that the game addresses directly.
+namespace object {
+inline constexpr int kVampire = 6;
+inline constexpr int kMonster = 11;
+inline constexpr int kSword = 12;
+inline constexpr int kWheat = 18;
+inline constexpr int kStake = 19;
+inline constexpr int kTribble = 20;
+inline constexpr int kLocket = 23;
+inline constexpr int kMorglub = 24;
+inline constexpr int kEdroid = 26;
+inline constexpr int kCorn = 27;
+}  // namespace object
+
+// The first line of a game file.
+struct GameHeader {
+  int score = 0;
+  int entryRow = 5;
+  int entryCol = 10;
+  RoomCode currentRoom = "G1";
+  int jarTaken = 0;
+  int beesLoose = 0;
+  int swordState = 0;
+  friend bool operator==(const GameHeader&, const GameHeader&) = default;
+};
+
+inline constexpr int kCreatureCount = 10;
+
+struct LastingState {
+  GameHeader header;
+  ObjectTable objects;
+  // The room of each creature in table order; four blanks for a dead one.
+  std::array<std::string, kCreatureCount> creatureSlots{};
+};
+
+}  // namespace morglub

@@ -1,0 +1,66 @@
+// The state of the room the player is in, rebuilt at every room entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "objects/ObjectTable.h"
+
+namespace morglub {
+
+inline constexpr int kGridRows = 10;  // room cells are rows 1..10,
+inline constexpr int kGridCols = 20;  // columns 1..20; 0 and 11/21 are the walls
+
+// One value per cell, indexed [row 0..10][column 0..20].
+template <typename T>
+using GridLayer = std::array<std::array<T, kGridCols + 1>, kGridRows + 1>;
+
+inline constexpr std::uint8_t kFree = ' ';
+
+// A place where things can lie hidden: a labelled piece of furniture or a
+// body, and the name of what lies on it (" " or "NOTHING" when none).
+struct HidingPlace {
+  std::string name = " ";
+  std::string content = " ";
+};
+
+inline constexpr int kHidingPlaceCount = 7;
+inline constexpr int kInventorySlots = 6;
+
+struct RoomState {
+  GridLayer<std::uint8_t> roomGrid{};     // glyph of the object or creature on the cell
+  GridLayer<std::uint8_t> featureGrid{};  // glyph of what blocks the cell; kFree is floor
+  GridLayer<std::string> nameGrid{};      // name of the thing on the cell, " " for none
+
+  std::string roomName;
+  std::array<RoomCode, 6> exits{};  // bottom, top, right, left, up, down
+  int wallColor = 7;
+
+  // Glyphs of the doorway stretches as drawn: top and bottom walls for grid
+  // columns 6..15 (index 0..9), left and right walls for rows 4..7 (0..3).
+  std::array<std::uint8_t, 10> topWall{};
+  std::array<std::uint8_t, 10> bottomWall{};
+  std::array<std::uint8_t, 4> leftWall{};
+  std::array<std::uint8_t, 4> rightWall{};
+
+  std::array<HidingPlace, kHidingPlaceCount> hidingPlaces{};  // entries 1..7 at index 0..6
+  int hidingCount = 1;  // number (1-based) of the entry the next listed name goes to
+  int panelLine = 0;    // names printed in the side list so far
+  bool mazeBlink = false;
+
+  std::array<std::uint8_t, kInventorySlots> inventory{};  // glyphs of carried things, ' ' when empty
+  std::string deadDescription;
+};
+
+// Exit slots of RoomState::exits.
+namespace exit_slot {
+inline constexpr int kBottom = 0;
+inline constexpr int kTop = 1;
+inline constexpr int kRight = 2;
+inline constexpr int kLeft = 3;
+inline constexpr int kUp = 4;
+inline constexpr int kDown = 5;
+}  // namespace exit_slot
+
+}  // namespace morglub
