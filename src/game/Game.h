@@ -18,7 +18,8 @@ struct PlayerState {
   int col = 10;
   int prevRow = 20;
   int prevCol = 1;
-  bool pickupRefused = false;
+  bool pickupRefused = false;  // the last step onto an object found six full slots
+  RoomCode roomLeft;           // the room last left through a wall
 };
 
 struct CreatureState {

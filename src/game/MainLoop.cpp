@@ -1,20 +1,108 @@
 #include "game/MainLoop.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "commands/CommandLine.h"
 #include "game/Game.h"
+#include "player/Movement.h"
 
 namespace morglub {
+namespace {
+
+constexpr std::uint8_t kPlayerMarker = 5;
+
+struct Step {
+  char scanCode;
+  int rows;
+  int cols;
+};
+
+// The eight movement keys, by the scan code that ends their key text.
+constexpr Step kSteps[] = {
+    {'H', -1, 0}, {'P', +1, 0}, {'K', 0, -1}, {'M', 0, +1},  // up, down, left, right
+    {'G', -1, -1}, {'I', -1, +1}, {'O', +1, -1}, {'Q', +1, +1},  // Home, PgUp, End, PgDn
+};
+
+void DrawAt(Console& console, int gridRow, int gridCol, std::uint8_t glyph) {
+  console.Locate(gridRow + 2, gridCol + 2, 0);
+  console.PrintText(std::string(1, static_cast<char>(glyph)));
+}
+
+// Draws the marker on the player's cell and blanks the cell he left; after a
+// refused pick-up the object shows again and the player is back where he was.
+void Redraw(Game& game) {
+  PlayerState& player = game.player;
+  game.console.SetColor(7, 0);
+  if (!player.pickupRefused) {
+    DrawAt(game.console, player.prevRow, player.prevCol, ' ');
+  } else {
+    DrawAt(game.console, player.row, player.col, game.room.roomGrid[player.row][player.col]);
+    DrawAt(game.console, player.prevRow, player.prevCol, kPlayerMarker);
+    std::swap(player.row, player.prevRow);
+    std::swap(player.col, player.prevCol);
+  }
+  player.pickupRefused = false;
+  DrawAt(game.console, player.row, player.col, kPlayerMarker);
+}
+
+// The room's creatures take their turns here, once a beat.
+void CreatureTurns(Game&) {}
+
+void HandleKey(Game& game, const std::string& key) {
+  PlayerState& player = game.player;
+  if (key.size() == 2) game.speaker.Tone(100, 0.05);  // a click for every extended key
+  player.prevRow = player.row;
+  player.prevCol = player.col;
+  if (key.size() != 2) {
+    ReadCommandKey(game, key);
+    return;
+  }
+  for (const Step& step : kSteps) {
+    if (key[1] == step.scanCode) {
+      player.row += step.rows;
+      player.col += step.cols;
+      StepPlayer(game);
+      return;
+    }
+  }
+}
+
+}  // namespace
 
 void MainLoop(Game& game) {
+  PlayerState& player = game.player;
   Console& console = game.console;
   Clock& clock = game.clock();
-  const double step = game.options.stepMs / 1000.0;
-  double nextTick = clock.Now() + step;
-  console.DiscardTypedKeys();
+
+  player.pickupRefused = false;
+  player.row = std::clamp(game.lasting.header.entryRow, 1, kGridRows);
+  player.col = std::clamp(game.lasting.header.entryCol, 1, kGridCols);
+  player.prevRow = 20;  // so the first redraw blanks a cell below the map
+  player.prevCol = 1;
+  console.SetColor(7, 0);
+  console.DiscardTypedKeys();  // keys typed while the room was drawn are lost
+  game.room.roomGrid[player.row][player.col] = kFree;
+  Redraw(game);
+
+  // The room keeps a beat: the creatures move at most once per beat, and a
+  // poll that finds no key sleeps until the next one.
+  const double beat = game.options.stepMs / 1000.0;
+  const double firstBeat = clock.Now();
+  long lastBeatWithTurns = -1;
   for (;;) {
     const std::string key = console.PollKey();
-    if (!key.empty()) continue;
-    console.GetKeyboard().WaitForKey(nextTick);
-    while (clock.Now() >= nextTick) nextTick += step;
+    const long beatNow = static_cast<long>(std::floor((clock.Now() - firstBeat) / beat));
+    if (beatNow != lastBeatWithTurns) {
+      lastBeatWithTurns = beatNow;
+      CreatureTurns(game);
+    }
+    if (key.empty()) {
+      console.GetKeyboard().WaitForKey(firstBeat + static_cast<double>(beatNow + 1) * beat);
+      continue;
+    }
+    HandleKey(game, key);
+    Redraw(game);
   }
 }
 

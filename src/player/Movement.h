@@ -1,0 +1,25 @@
+// One step of the player's marker: walls, doorways, stairs, furniture,
+// creatures, and objects picked up by walking onto them.
+#pragma once
+
+namespace morglub {
+
+struct Game;
+
+// Judges the cell the last cursor key proposed (game.player.row/col, the cell
+// before it in prevRow/prevCol): accepts it, puts the player back with a bump,
+// picks up an object, or leaves the room (by a Transfer, not returning).
+void StepPlayer(Game& game);
+
+// Picks up the object on the player's cell into the first free carrying slot,
+// or refuses when all six are full.
+void TakeObject(Game& game);
+
+// Marks the object whose glyph is in carrying slot `slot` (1..6) as carried.
+void ClaimObject(Game& game, int slot);
+
+// A refusal to move: a low tone, the message on the message line, a second's
+// pause, and the player back on the cell he came from.
+void Bump(Game& game, const char* message);
+
+}  // namespace morglub
