@@ -28,6 +28,9 @@ struct CreatureState {
   int index = 0;
   std::string name;
   std::uint8_t glyph = ' ';
+  int announceFlag = 0;         // 1 once the creature's tune has greeted this visit
+  double creatureDamage = 0;    // hits taken by the creature this visit (halves count)
+  double playerDamage = 0;      // hits taken by the player this visit
 };
 
 // What kind of display start-up found: "YES" colour (rooms in 40 columns),
@@ -55,6 +58,7 @@ struct Game {
 
   std::string playerName;
   std::string commandLine;
+  int commandLength = 0;  // kept alongside commandLine, not computed from it
   bool spiderGone = false;
 
   Clock& clock() { return console.GetClock(); }
