@@ -1,0 +1,129 @@
+#include "frontends/headless/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "frontends/headless/ScriptKeyboard.h"
+
+namespace morglub {
+namespace {
+
+std::vector<ScriptStep> Parse(const std::string& text) {
+  std::istringstream in(text);
+  return ParseScript(in, "test.txt");
+}
+
+TEST(Script, TypesEveryCharacterKeepingTrailingBlanks) {
+  const auto steps = Parse("# a comment\n\ntype GET  \r\n");
+  ASSERT_EQ(steps.size(), 5u);
+  std::string typed;
+  for (const auto& step : steps) typed += static_cast<char>(step.key.code);
+  EXPECT_EQ(typed, "GET  ");
+  EXPECT_EQ(steps[0].line, 3);
+}
+
+TEST(Script, TypesCodePageGlyphs) {
+  const auto steps = Parse("type é☺\n");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].key, KeyPress::Char(0x82));
+  EXPECT_EQ(steps[1].key, KeyPress::Char(1));
+}
+
+TEST(Script, PressesNamedKeysAndRepeats) {
+  const auto steps = Parse("press PGDN 3\npress F10\npress ENTER\n");
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].key, KeyPress::Extended(scan::kPgDn));
+  EXPECT_EQ(steps[2].key, KeyPress::Extended(scan::kPgDn));
+  EXPECT_EQ(steps[3].key, KeyPress::Extended(0x44));
+  EXPECT_EQ(steps[4].key, KeyPress::Char(13));
+}
+
+struct BadLine {
+  const char* script;
+  const char* saying;
+};
+
+class ScriptRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptRefuses, NamingTheLine) {
+  try {
+    Parse(GetParam().script);
+    FAIL() << "accepted " << GetParam().script;
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().saying), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadScripts, ScriptRefuses,
+                         ::testing::Values(BadLine{"screen\njump UP\n", "test.txt:2: unknown command 'jump'"},
+                                           BadLine{"press NORTH\n", "test.txt:1: unknown key 'NORTH'"},
+                                           BadLine{"press UP 0\n", "test.txt:1:"},
+                                           BadLine{"press UP x\n", "test.txt:1:"},
+                                           BadLine{"press\n", "test.txt:1:"},
+                                           BadLine{"idle\n", "test.txt:1:"},
+                                           BadLine{"idle -1\n", "test.txt:1:"},
+                                           BadLine{"idle soon\n", "test.txt:1:"},
+                                           BadLine{"\n\nscreen now\n", "test.txt:3:"},
+                                           BadLine{"type 日\n", "test.txt:1:"}));
+
+class ScriptKeyboardTest : public ::testing::Test {
+ protected:
+  void Load(const std::string& script) {
+    keyboard = std::make_unique<ScriptKeyboard>(Parse(script), clock, dumps);
+    keyboard->Attach(screen);
+  }
+  int Dumps() const {
+    int count = 0;
+    for (std::size_t at = 0; (at = dumps.str().find("=== screen", at)) != std::string::npos; ++at) ++count;
+    return count;
+  }
+
+  VirtualClock clock;
+  Screen screen;
+  std::ostringstream dumps;
+  std::unique_ptr<ScriptKeyboard> keyboard;
+};
+
+TEST_F(ScriptKeyboardTest, IdleLetsTimePassOnlyWhileTheGameWaits) {
+  Load("idle 2.5\ntype A\n");
+  const double start = clock.Now();
+  EXPECT_FALSE(keyboard->Poll());
+  keyboard->WaitForKey(start + 1);  // the game's next beat comes first
+  EXPECT_DOUBLE_EQ(clock.Now(), start + 1);
+  EXPECT_FALSE(keyboard->Poll());
+  keyboard->WaitForKey(kForever);
+  EXPECT_DOUBLE_EQ(clock.Now(), start + 2.5);
+  EXPECT_EQ(keyboard->Poll(), KeyPress::Char('A'));
+}
+
+TEST_F(ScriptKeyboardTest, KeysTakeNoTimeAndScreensWaitForTheNextAsk) {
+  Load("type A\nscreen\ntype B\n");
+  const double start = clock.Now();
+  EXPECT_EQ(keyboard->Poll(), KeyPress::Char('A'));
+  EXPECT_EQ(Dumps(), 0);
+  keyboard->DiscardTyped();  // discarding at room entry asks for nothing
+  EXPECT_EQ(Dumps(), 0);
+  EXPECT_EQ(keyboard->Poll(), KeyPress::Char('B'));
+  EXPECT_EQ(Dumps(), 1);
+  EXPECT_DOUBLE_EQ(clock.Now(), start);
+}
+
+TEST_F(ScriptKeyboardTest, AnEmptyScriptSwitchesTheMachineOff) {
+  Load("screen\n");
+  EXPECT_THROW(keyboard->Poll(), PowerOff);
+  EXPECT_EQ(Dumps(), 1);
+  EXPECT_THROW(keyboard->WaitForKey(kForever), PowerOff);
+}
+
+TEST_F(ScriptKeyboardTest, TheEndingTakesEveryScreenBeforeTheNextKey) {
+  Load("type A\nscreen\nidle 30\nscreen\ntype B\nscreen\n");
+  ASSERT_EQ(keyboard->Poll(), KeyPress::Char('A'));
+  const double before = clock.Now();
+  keyboard->GameEnding();
+  EXPECT_EQ(Dumps(), 2);
+  EXPECT_DOUBLE_EQ(clock.Now(), before);  // the idle between them is cut short
+}
+
+}  // namespace
+}  // namespace morglub
