@@ -2,6 +2,7 @@
 // lasting state of the game, and the state of the current room.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "console/Console.h"
@@ -57,6 +58,7 @@ struct Game {
   DisplayState display;
 
   std::string playerName;
+  std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
   std::string commandLine;
   int commandLength = 0;  // kept alongside commandLine, not computed from it
   bool spiderGone = false;

@@ -8,7 +8,7 @@
 
 namespace morglub {
 
-inline constexpr int kDefaultStepMs = 150;
+inline constexpr int kDefaultStepMs = 200;
 
 struct GameOptions {
   std::string argument;              // the text after the program name, e.g. "O"

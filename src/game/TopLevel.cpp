@@ -1,14 +1,21 @@
 #include "game/TopLevel.h"
 
+#include <string>
+
+#include "console/RunTimeFailure.h"
+#include "console/Waits.h"
 #include "game/Game.h"
 #include "game/MainLoop.h"
+#include "game/StartUp.h"
 #include "game/Transfer.h"
 #include "world/RoomEntry.h"
 
 namespace morglub {
+namespace {
 
-void RunGame(Game& game) {
-  game.console.SetColor(0, 0);
+// Room after room: each entry runs until something asks for another room or
+// for the end, and the next entry starts afresh here rather than nesting.
+void PlayRooms(Game& game) {
   for (;;) {
     try {
       EnterRoom(game);
@@ -17,6 +24,41 @@ void RunGame(Game& game) {
       if (transfer.kind == Transfer::Kind::EndProgram) return;
     }
   }
+}
+
+// A game that could not go on is given up for a new one; the player is told
+// why first, in a line or two.
+void TellWhyANewGameBegins(Game& game, const RunTimeFailure& failure) {
+  Console& console = game.console;
+  console.SetScreenMode(0);
+  console.SetWidth(80);
+  console.SetColor(7, 0);
+  console.ClearScreen();
+  console.Locate(10, 5);
+  console.PrintText("THIS GAME CANNOT GO ON:");
+  console.Locate(12, 5);
+  console.PrintText(std::string(failure.what()).substr(0, 75));
+  console.Locate(14, 5);
+  console.PrintText("A NEW GAME BEGINS");
+  WaitSeconds(game.clock(), 3);
+}
+
+}  // namespace
+
+void RunGame(Game& game) {
+  if (GreetPlayer(game)) {
+    // From the name on, the first failure gives the player a new game; a
+    // failure after that ends the program.
+    try {
+      OpenGame(game);
+      PlayRooms(game);
+    } catch (const RunTimeFailure& failure) {
+      TellWhyANewGameBegins(game, failure);
+      NewGame(game);
+      PlayRooms(game);
+    }
+  }
+  game.console.GetKeyboard().GameEnding();
 }
 
 }  // namespace morglub

@@ -1,0 +1,253 @@
+#include "game/StartUp.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "console/RunTimeFailure.h"
+#include "console/Waits.h"
+#include "game/Game.h"
+#include "game/TitleStory.h"
+#include "objects/GameFile.h"
+#include "objects/GameFileName.h"
+#include "objects/Shuffle.h"
+
+namespace morglub {
+namespace {
+
+const std::array<const char*, 10> kFunctionKeyTexts = {
+    "HELP\r", "INVENTORY\r", "GET ", "DROP ", "LOOK ", "WALLS\r", "RESERVED ", "RESERVED", "SAVE ", "QUIT"};
+
+const std::array<const char*, 10> kHelpKeyTexts = {
+    "HELP", "INVENTORY", "GET", "DROP", "LOOK", "WALLS", "UNWRLD USE", "UNWRLD USE", "SAVE ", "QUIT"};
+
+const std::array<const char*, 21> kIntroText = {
+    "                                   MORGLUB",
+    "                                 (THE  GAME) ",
+    " ",
+    " ",
+    " ",
+    "This game was written for a color monitor; however, the game will play in ",
+    "its entirety on a hercules, ega, monochrome, and graphics computer.  There",
+    "are some pictures and screens that will be different on the various types of",
+    "computers.  The program is designed to sense the type of graphics adapter and",
+    "adjust the program to take advantage of the capabilities of the machine.",
+    " ",
+    "                                  H I N T S",
+    " ",
+    "Draw a map of the house and of its contents.  The objects that you find will",
+    "change places each time the game is started from the beginning.  However,",
+    "the room furnishings will not change. (not all the objects are rearranged)",
+    " ",
+    " ",
+    "not all games can be won ",
+    " ",
+    " ",
+};
+
+// Opening screens stay for their full time unless the player asked for
+// short waits: he has seen them before.
+void Pause(Game& game, double seconds) {
+  WaitSeconds(game.clock(), game.options.shortWaits ? std::min(seconds, 1.0) : seconds);
+}
+
+void PrintAt(Console& console, int row, int col, const char* text) {
+  console.Locate(row, col);
+  console.PrintText(text);
+}
+
+int ClockSeconds(Game& game) { return static_cast<int>(std::fmod(std::floor(game.clock().Now()), 60.0)); }
+
+// The seconds of the time of day seed the game's chance, unless the player
+// chose them.
+int SeedSeconds(Game& game) { return game.options.seed.value_or(ClockSeconds(game)); }
+
+// The display decides the way: text pages printed by the game itself, or
+// full-screen pictures.
+void DetectDisplay(Game& game) {
+  Console& console = game.console;
+  if (console.ReadBiosByte(bios::kEgaInformation) == 2) {
+    game.display.colorDisplay = "NO";
+    console.SetScreenMode(10);
+    game.display.textOnly = true;
+    return;
+  }
+  switch (console.ReadBiosByte(bios::kEquipment) & 0x30) {
+    case 0x30:
+      game.display.colorDisplay = "NO";
+      console.SetScreenMode(0);
+      game.display.textOnly = true;
+      break;
+    case 0x20:
+      game.display.colorDisplay = "YES";
+      console.SetScreenMode(0);
+      game.display.textOnly = false;
+      break;
+    default:
+      game.display.colorDisplay = "";
+      game.display.textOnly = true;
+      break;
+  }
+}
+
+bool AnswersYes(Game& game) { return game.console.WaitKey() == "Y"; }
+
+bool TextWay(Game& game) {
+  Console& console = game.console;
+  if (game.options.argument != "O") {
+    console.ClearScreen();
+    PrintAt(console, 6, 8, "MORGLUB CREATES AND ERASES A FILE WITH AN EXTENSION OF '.FIL'");
+    PrintAt(console, 8, 6, "<FILENAME>.FIL--- IF YOU HAVE ANY FILES IN THE DIRECTORY OR ON THE ");
+    PrintAt(console, 10, 5, "DISK WITH MORGLUB WITH THIS EXTENSION .'FIL'THEY WILL BE DESTROYED ALSO.");
+    PrintAt(console, 12, 18, "IF YOU WANT TO STOP NOW AND MOVE MORGLUB");
+    PrintAt(console, 14, 21, " TYPE THE LETTER  'Y'  NOW ");
+    PrintAt(console, 17, 5, "delete this screen by entering MORGLUB O ''the letter'' next time you play");
+    if (AnswersYes(game)) return false;  // the player stops here
+    console.ClearScreen();
+  }
+
+  int count = 0;
+  for (const char* line : kIntroText) {
+    console.PrintText(line);
+    if (++count == 23) {
+      Pause(game, 25);
+      console.ClearScreen();
+      count = 0;
+    }
+  }
+  Pause(game, 15);
+  console.ClearScreen();
+
+  console.SetScreenMode(0);
+  console.SetWidth(80);
+  console.ShowFunctionKeys(true);
+  console.SetColor(7, 0);
+  PrintAt(console, 12, 15, "THESE ARE YOUR FUNCTION KEYS REMEMBER THEM!");
+  PrintAt(console, 14, 15, "KEYS F7 AND F8 ARE USED IN THE UNDERWORLD");
+  Pause(game, 5);
+  console.ShowFunctionKeys(false);
+  console.ClearScreen();
+
+  console.SetColor(30, 0);
+  PrintAt(console, 5, 10, "                    W A R N I N G");
+  console.SetColor(7, 0);
+  for (const char* saying : {"                     LOOK AT EVERYTHING DEAD OR ALIVE",
+                             "                      PICK UP EVERYTHING THAT YOU CAN",
+                             "                           A SAVER WILL KEEP!", "                          A QUITTER WILL SEEK!"}) {
+    console.PrintText("");
+    console.PrintText("");
+    console.PrintText(saying);
+  }
+  Pause(game, 5);
+  console.ClearScreen();
+
+  console.Locate(10, 5);
+  game.playerName = console.InputLine("PLEASE ENTER YOUR FIRST NAME ");
+  return true;
+}
+
+bool PictureWay(Game& game) {
+  Console& console = game.console;
+  if (game.options.argument != "O") {
+    console.LoadScreenImage("WN.SCR");
+    if (AnswersYes(game)) return false;  // the player stops here
+  }
+  console.ClearScreen();
+  console.LoadScreenImage("h1.scr");
+  Pause(game, 15);
+  console.SetScreenMode(1);
+  console.LoadScreenImage("Morglub.pic");
+  Pause(game, 7);
+  console.SetColor(0, 7);
+  console.SetScreenMode(0);
+  console.SetWidth(80);
+  console.LoadScreenImage("KY.SCR");
+  Pause(game, 3);
+  console.LoadScreenImage("h2.scr");
+  Pause(game, 30);
+  console.LoadScreenImage("h3.scr");
+  Pause(game, 20);
+  console.ClearScreen();
+  console.LoadScreenImage("nam.scr");
+  console.SetColor(14, 1);
+  console.Locate(3, 58);
+  game.playerName = console.InputLine("");
+  return true;
+}
+
+void ShowStory(Game& game) {
+  Console& console = game.console;
+  console.LoadScreenImage("in.scr");
+  Pause(game, 15);
+  console.LoadScreenImage("in1.scr");
+  Pause(game, 30);
+  console.LoadScreenImage("in2.scr");
+  Pause(game, 25);
+  console.LoadScreenImage("in3.scr");
+  Pause(game, 2);
+}
+
+void ShowHints(Game& game) {
+  game.console.LoadScreenImage("hh.scr");
+  Pause(game, 25);
+  game.console.LoadScreenImage("hf.scr");
+  Pause(game, 1);
+}
+
+// Every game file of the folder goes, the one just loaded included: a saved
+// game can be continued once.
+void BeginPlay(Game& game) {
+  Console& console = game.console;
+  DeleteGameFiles(game.options.gameFolder);
+  console.SetColor(0, 0);
+  console.SetScreenMode(0);
+  console.SetWidth(80);
+  if (game.display.colorDisplay == "YES") console.SetWidth(40);
+}
+
+}  // namespace
+
+bool GreetPlayer(Game& game) {
+  Console& console = game.console;
+  game.random.Seed(static_cast<std::uint32_t>(SeedSeconds(game)));
+  console.ClearScreen();
+  for (int key = 1; key <= 10; ++key) console.SetFunctionKey(key, kFunctionKeyTexts[key - 1]);
+  for (std::size_t key = 0; key < kHelpKeyTexts.size(); ++key) game.helpKeyTexts[key] = kHelpKeyTexts[key];
+  // The keypad walks (Num Lock off) and letters come as capitals (Caps Lock on).
+  console.WriteBiosByte(bios::kKeyboardFlags, console.ReadBiosByte(bios::kKeyboardFlags) & 0xDF);
+  console.WriteBiosByte(bios::kKeyboardFlags, console.ReadBiosByte(bios::kKeyboardFlags) | bios::kCapsLock);
+  DetectDisplay(game);
+  return game.display.textOnly ? TextWay(game) : PictureWay(game);
+}
+
+void OpenGame(Game& game) {
+  const auto file = FindGameFile(game.options.gameFolder, game.playerName);
+  if (!file) {
+    NewGame(game);
+    return;
+  }
+  LoadObjects(*file, game.lasting);
+  if (!game.display.textOnly) {
+    game.display.continuedGame = true;
+    game.console.LoadScreenImage("OP.SCR");
+    if (AnswersYes(game)) ShowStory(game);
+  }
+  BeginPlay(game);
+}
+
+void NewGame(Game& game) {
+  ShuffleObjects(game.random, SeedSeconds(game), game.options.gameFolder);
+  LoadObjects(game.options.gameFolder / std::string(kStartingGameFileName), game.lasting);
+  if (game.display.textOnly) {
+    TitleStory(game);
+  } else {
+    game.console.LoadScreenImage("NP.SCR");
+    const bool story = AnswersYes(game);
+    if (story) ShowStory(game);
+    if (!story || !game.display.continuedGame) ShowHints(game);
+  }
+  BeginPlay(game);
+}
+
+}  // namespace morglub
