@@ -1,0 +1,28 @@
+// Loading and saving a game: the header values and the object table in one
+// game file ("NAME.FIL", or "ARTICAL.FIL" for a fresh game).
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "objects/ObjectTable.h"
+
+namespace morglub {
+
+// A game file the game writes is under 2 KB; anything far larger is not one.
+inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024;
+
+// Reads the header, the thirty rows and rebuilds the creature slots. All or
+// nothing: on any failure (missing, unreadable or damaged file) it throws
+// RunTimeFailure and `state` is untouched.
+void LoadObjects(const std::filesystem::path& file, LastingState& state);
+
+// Writes the header and the thirty rows, replacing any old file at once.
+// Throws RunTimeFailure when the file cannot be written, or when the state
+// would not load again, so that no unreadable game is ever left behind.
+void SaveObjects(const std::filesystem::path& file, const LastingState& state);
+
+// Whether the file is a regular file holding a game file that loads.
+bool HoldsGameFile(const std::filesystem::path& file);
+
+}  // namespace morglub

@@ -1,0 +1,39 @@
+// The text of a game file: a header line of seven values and thirty lines of
+// object rows, fields separated by commas, texts in double quotes, lines ended
+// by CR LF. Reading is strict: anything the game could not have written, or
+// that would put a thing outside its room, is refused as damage.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "objects/ObjectTable.h"
+
+namespace morglub {
+
+inline constexpr int kGameFileLines = 1 + kObjectCount;
+// The longest text a game file may hold; the game's own are at most 22.
+inline constexpr std::size_t kMaxTextLength = 40;
+// Everything from this byte on is ignored, as the old file system wrote it.
+inline constexpr char kEndOfFileByte = 26;
+
+struct GameFileContents {
+  GameHeader header;
+  ObjectTable objects;
+};
+
+std::string FormatGameFile(const GameHeader& header, const ObjectTable& objects);
+
+// `fileName` only names the file in the failure message. Throws RunTimeFailure
+// ("the game file NAME is damaged: line N: reason") on any damage.
+GameFileContents ParseGameFile(std::string_view text, std::string_view fileName);
+
+// The room of each creature row (HomeRoom equal to Location) in table order,
+// four spaces for a dead one other than the MONSTER's "G3". Slots after the
+// last creature keep what they held. A table never has more than ten
+// creatures; any beyond the tenth would be ignored.
+void RebuildCreatureSlots(const ObjectTable& objects, std::array<std::string, kCreatureCount>& slots);
+
+}  // namespace morglub

@@ -1,0 +1,28 @@
+// The new-game shuffle: each loose object goes to a free hiding place and
+// each wandering creature to a free room, so that no two games are laid out
+// alike (at most 60 layouts, one for each seconds value that seeds it).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "game/Random.h"
+#include "objects/ObjectTable.h"
+
+namespace morglub {
+
+inline constexpr std::string_view kStartingGameFileName = "ARTICAL.FIL";
+
+// The built-in table with its "M" creatures and "X" objects placed, in table
+// order, with draws in [0, 1) from `nextFraction`.
+ObjectTable ShuffledObjectTable(const std::function<double()>& nextFraction);
+
+// Seeds `random` with `seconds` (0..59, the clock's seconds), shuffles, and
+// writes the starting game to "ARTICAL.FIL" in `folder`. Returns the starting
+// state just as loading that file gives it. Throws RunTimeFailure when the
+// file cannot be written and std::out_of_range for seconds outside 0..59.
+LastingState ShuffleObjects(Random& random, int seconds, const std::filesystem::path& folder);
+
+}  // namespace morglub
