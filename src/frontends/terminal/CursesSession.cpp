@@ -1,0 +1,69 @@
+#include "frontends/terminal/CursesSession.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "frontends/terminal/Curses.h"
+#include "frontends/terminal/KeyDecoder.h"
+
+namespace morglub {
+namespace {
+
+// Long enough for a terminal's key sequence to arrive whole, short enough
+// that the Esc key itself does not feel slow.
+constexpr int kEscapeDelayMs = 25;
+
+// Teaches ncurses the keypad and cursor sequences, so that the keypad works
+// as cursor keys whatever the NumLock state. Where terminfo already names a
+// sequence (xterm gives keypad 8 a code of its own) ours replaces it.
+void DefineExtraKeys() {
+  for (const auto& [sequence, keyCode] : ExtraKeySequences()) define_key(sequence, keyCode);
+}
+
+}  // namespace
+
+CursesSession::CursesSession(std::FILE* out, std::FILE* in, const char* terminalType) {
+  screen_ = newterm(terminalType, out, in);
+  if (screen_ == nullptr) {
+    const char* type = terminalType ? terminalType : std::getenv("TERM");
+    throw std::runtime_error("cannot use the terminal type '" + std::string(type ? type : "") + "'");
+  }
+  set_term(screen_);
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  DefineExtraKeys();
+  SetUpColors();
+}
+
+CursesSession::~CursesSession() {
+  endwin();
+  delscreen(screen_);
+}
+
+std::string CursesSession::LeavingSequence() {
+  std::string sequence;
+  for (const char* capability : {"rmkx", "sgr0", "cnorm", "rmcup"}) {
+    const char* text = tigetstr(capability);
+    if (text != nullptr && text != reinterpret_cast<char*>(-1)) sequence += text;
+  }
+  return sequence;
+}
+
+void CursesSession::SetUpColors() {
+  if (has_colors()) start_color();
+  depth_ = ChooseColorDepth(has_colors(), COLORS, COLOR_PAIRS);
+  if (depth_ == ColorDepth::kNone) return;
+  const ColorPair defaults = DefaultColors(depth_);
+  assume_default_colors(defaults.foreground, defaults.background);
+  for (const ColorPair& pair : ColorPairsFor(depth_)) {
+    init_pair(static_cast<short>(pair.pair), static_cast<short>(pair.foreground), static_cast<short>(pair.background));
+  }
+}
+
+}  // namespace morglub

@@ -1,0 +1,136 @@
+#include "frontends/terminal/KeyDecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "console/Cp437.h"
+#include "frontends/terminal/Curses.h"
+
+namespace morglub {
+namespace {
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kBackspace = 8;
+constexpr char32_t kDelete = 127;
+
+// Every glyph of the code page with its code, sorted by glyph for lookup.
+// Code 0 is left out: it shares the blank with the space.
+const std::vector<std::pair<char32_t, std::uint8_t>>& GlyphIndex() {
+  static const auto index = [] {
+    std::vector<std::pair<char32_t, std::uint8_t>> entries;
+    for (int code = 1; code < 256; ++code) {
+      entries.emplace_back(Cp437ToUnicode(static_cast<std::uint8_t>(code)), static_cast<std::uint8_t>(code));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }();
+  return index;
+}
+
+constexpr std::array<KeySequence, 18> kKeySequences{{
+    // The keypad in application mode, whatever the NumLock state. Some
+    // terminfo entries give these keys codes of their own, others none.
+    {"\033Ow", KEY_HOME},   // 7
+    {"\033Ox", KEY_UP},     // 8
+    {"\033Oy", KEY_PPAGE},  // 9
+    {"\033Ot", KEY_LEFT},   // 4
+    {"\033Ou", KEY_B2},     // 5: no key on the PC
+    {"\033Ov", KEY_RIGHT},  // 6
+    {"\033Oq", KEY_END},    // 1
+    {"\033Or", KEY_DOWN},   // 2
+    {"\033Os", KEY_NPAGE},  // 3
+    {"\033Op", KEY_IC},     // 0
+    {"\033On", KEY_DC},     // .
+    // Cursor keys of a terminal that ignores the keypad-transmit mode.
+    {"\033[A", KEY_UP},
+    {"\033[B", KEY_DOWN},
+    {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},
+    {"\033[H", KEY_HOME},
+    {"\033[F", KEY_END},
+    {"\033[E", KEY_B2},  // keypad 5
+}};
+
+}  // namespace
+
+std::optional<std::uint8_t> UnicodeToCp437(char32_t c) {
+  if (c < 0x80) return static_cast<std::uint8_t>(c);
+  const auto& index = GlyphIndex();
+  const auto found = std::lower_bound(index.begin(), index.end(), std::pair<char32_t, std::uint8_t>{c, 0});
+  if (found == index.end() || found->first != c) return std::nullopt;
+  return found->second;
+}
+
+std::optional<KeyPress> KeyForCharacter(char32_t c) {
+  if (c == '\r' || c == '\n') return KeyPress::Char(kEnter);
+  if (c == kDelete || c == kBackspace) return KeyPress::Char(kBackspace);
+  if (c == 0) return std::nullopt;  // a code 0 would read as the start of an extended key
+  if (c < 0x80) return KeyPress::Char(static_cast<std::uint8_t>(c));
+  if (const auto code = UnicodeToCp437(c)) return KeyPress::Char(*code);
+  return std::nullopt;
+}
+
+std::optional<KeyPress> KeyForKeyCode(int keyCode) {
+  for (int n = 1; n <= 10; ++n) {
+    if (keyCode == KEY_F(n)) return KeyPress::Extended(scan::FunctionKey(n));
+  }
+  switch (keyCode) {
+    case KEY_UP: return KeyPress::Extended(scan::kUp);
+    case KEY_DOWN: return KeyPress::Extended(scan::kDown);
+    case KEY_LEFT: return KeyPress::Extended(scan::kLeft);
+    case KEY_RIGHT: return KeyPress::Extended(scan::kRight);
+    case KEY_HOME:
+    case KEY_A1: return KeyPress::Extended(scan::kHome);
+    case KEY_PPAGE:
+    case KEY_A3: return KeyPress::Extended(scan::kPgUp);
+    case KEY_END:
+    case KEY_C1: return KeyPress::Extended(scan::kEnd);
+    case KEY_NPAGE:
+    case KEY_C3: return KeyPress::Extended(scan::kPgDn);
+    case KEY_IC: return KeyPress::Extended(scan::kIns);
+    case KEY_DC: return KeyPress::Extended(scan::kDel);
+    case KEY_BACKSPACE: return KeyPress::Char(kBackspace);
+    case KEY_ENTER: return KeyPress::Char(kEnter);
+    default: return std::nullopt;  // KEY_B2 (keypad 5) and keys the PC does not have
+  }
+}
+
+std::optional<KeyPress> AltDigitAsFunctionKey(char32_t digit) {
+  if (digit >= '1' && digit <= '9') return KeyPress::Extended(scan::FunctionKey(static_cast<int>(digit - '0')));
+  if (digit == '0') return KeyPress::Extended(scan::FunctionKey(10));
+  return std::nullopt;
+}
+
+std::span<const KeySequence> ExtraKeySequences() { return kKeySequences; }
+
+std::vector<KeyPress> KeyDecoder::Feed(TerminalInput input) {
+  std::vector<KeyPress> keys;
+  const bool isEscape = !input.isKeyCode && input.value == kEscapeCode;
+  if (escapeHeld_) {
+    escapeHeld_ = false;
+    if (!input.isKeyCode) {
+      if (const auto functionKey = AltDigitAsFunctionKey(input.value)) {
+        keys.push_back(*functionKey);
+        return keys;
+      }
+    }
+    keys.push_back(KeyPress::Char(kEscapeCode));
+  }
+  if (isEscape) {
+    escapeHeld_ = true;
+    return keys;
+  }
+  const auto key = input.isKeyCode ? KeyForKeyCode(static_cast<int>(input.value)) : KeyForCharacter(input.value);
+  if (key) keys.push_back(*key);
+  return keys;
+}
+
+std::vector<KeyPress> KeyDecoder::Flush() {
+  std::vector<KeyPress> keys;
+  if (escapeHeld_) keys.push_back(KeyPress::Char(kEscapeCode));
+  escapeHeld_ = false;
+  return keys;
+}
+
+}  // namespace morglub
