@@ -1,19 +1,137 @@
 #include "frontends/audio/SdlSoundOut.h"
 
-namespace morglub {
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-struct SdlSoundOut::Impl {
-  std::function<void()> bell;
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "frontends/audio/SquareWaveSynth.h"
+#include "frontends/audio/StreamSchedule.h"
+
+namespace morglub {
+namespace {
+
+constexpr int kWantedSampleRate = 48000;
+// 512 samples at 48 kHz: a device buffer of about 11 ms.
+constexpr int kWantedBufferFrames = 512;
+
+// SDL would otherwise write its complaints over the game's screen.
+void DiscardLog(void*, int, SDL_LogPriority, const char*) {}
+
+// While a device is looked for, the sound libraries beneath SDL (ALSA above
+// all) write to standard error when there is no sound card; that must not
+// reach the player's terminal.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
 };
 
-SdlSoundOut::SdlSoundOut(const Clock&, bool, std::function<void()> bell) : impl_(std::make_unique<Impl>()) {
-  impl_->bell = std::move(bell);
+}  // namespace
+
+struct SdlSoundOut::Impl {
+  Impl(const Clock& gameClock, std::function<void()> ringBell) : clock(gameClock), bell(std::move(ringBell)) {}
+  ~Impl() {
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Open() {
+    SDL_LogSetOutputFunction(DiscardLog, nullptr);
+    // The terminal keeps Ctrl-C and the other signals for itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "MORGLUB");
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    audioStarted = true;
+
+    SDL_AudioSpec wanted{};
+    wanted.freq = kWantedSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = kWantedBufferFrames;
+    wanted.callback = &Impl::Fill;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) return;
+
+    SquareWaveSynth::Settings settings;
+    settings.sampleRate = obtained.freq;
+    synth.emplace(settings);
+    // A note the game starts now is placed one and a half buffers ahead of
+    // what the device has been given: the device may ask for the next buffer
+    // at any moment. With the buffer the device is playing, about 27 ms.
+    const std::int64_t buffer = obtained.samples;
+    schedule.emplace(obtained.freq, buffer * 3 / 2, buffer * 3 / 2 + 4 * buffer);
+    schedule->Start(clock.Now());
+    SDL_PauseAudioDevice(device, 0);
+  }
+
+  // The device's thread: takes the notes handed over and renders.
+  static void Fill(void* userdata, Uint8* stream, int bytes) {
+    auto& self = *static_cast<Impl*>(userdata);
+    {
+      const std::lock_guard lock(self.handOverMutex);
+      self.handOver.swap(self.takenOver);
+    }
+    for (const SynthNote& note : self.takenOver) self.synth->Add(note);
+    self.takenOver.clear();
+    self.synth->Render(std::span(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)));
+    self.rendered.store(self.synth->Position(), std::memory_order_release);
+  }
+
+  void Play(const Note& note) {
+    if (device == 0) return;
+    const SynthNote placed = schedule->Place(note, clock.Now(), rendered.load(std::memory_order_acquire));
+    const std::lock_guard lock(handOverMutex);
+    handOver.push_back(placed);
+  }
+
+  const Clock& clock;
+  std::function<void()> bell;
+  bool audioStarted = false;
+  SDL_AudioDeviceID device = 0;
+  std::optional<StreamSchedule> schedule;  // the game's thread only
+  std::optional<SquareWaveSynth> synth;    // the device's thread only, once it runs
+  std::mutex handOverMutex;
+  std::vector<SynthNote> handOver;   // placed by the game, not yet taken by the device
+  std::vector<SynthNote> takenOver;  // the device's, between two buffers empty
+  std::atomic<std::int64_t> rendered{0};
+};
+
+SdlSoundOut::SdlSoundOut(const Clock& clock, bool mute, std::function<void()> bell)
+    : impl_(std::make_unique<Impl>(clock, mute ? nullptr : std::move(bell))) {
+  if (!mute) impl_->Open();
 }
+
 SdlSoundOut::~SdlSoundOut() = default;
-void SdlSoundOut::Play(const Note&) {}
+
+void SdlSoundOut::Play(const Note& note) { impl_->Play(note); }
+
 void SdlSoundOut::Bell(double) {
   if (impl_->bell) impl_->bell();
 }
-bool SdlSoundOut::HasDevice() const { return false; }
+
+bool SdlSoundOut::HasDevice() const { return impl_->device != 0; }
 
 }  // namespace morglub
