@@ -1,0 +1,38 @@
+// Where a player's game file lives. The file is named after the first eight
+// characters of the first name, followed by ".FIL". Capital letters, small
+// letters, digits and "-" stand as typed; every other character becomes "_"
+// and its code in two hex digits ("MARY ANN" -> "MARY_20AN.FIL"), so that no
+// name can leave the game folder, hide the file or clash with another name.
+// As on the old file systems, names that differ only in letter case find the
+// same file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morglub {
+
+inline constexpr std::size_t kFileNameLength = 8;
+inline constexpr std::string_view kGameFileExtension = ".FIL";
+
+// The file name for a first name; none for an empty name (the old game made
+// that ".FIL", which could never be opened, so such a player always gets a
+// new game and nothing is saved).
+std::optional<std::string> GameFileName(std::string_view playerName);
+
+// The path a game of this player is saved to; none for an empty name.
+std::optional<std::filesystem::path> GameFilePath(const std::filesystem::path& folder, std::string_view playerName);
+
+// The player's saved game in `folder`: the exact name, else the same name in
+// other letter case. None when there is no such regular file.
+std::optional<std::filesystem::path> FindGameFile(const std::filesystem::path& folder, std::string_view playerName);
+
+// The clean-up at start: removes every regular file of `folder` whose name
+// ends in ".FIL" (any letter case) and that holds a game file. Anything else
+// is left alone. Returns how many files went; throws RunTimeFailure when the
+// folder cannot be listed or a game file cannot be removed.
+int DeleteGameFiles(const std::filesystem::path& folder);
+
+}  // namespace morglub

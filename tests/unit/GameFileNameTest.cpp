@@ -1,0 +1,148 @@
+#include "objects/GameFileName.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameFileTestFolder.h"
+#include "console/RunTimeFailure.h"
+#include "game/Random.h"
+#include "objects/GameFile.h"
+#include "objects/Shuffle.h"
+
+namespace morglub {
+namespace {
+
+using testing::TestFolder;
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+struct NameCase {
+  std::string playerName;
+  std::string fileName;
+};
+
+TEST(GameFileName, KeepsPlainNamesAndEncodesEverythingElse) {
+  const NameCase cases[] = {
+      {"BOB", "BOB.FIL"},
+      {"ALEXANDER", "ALEXANDE.FIL"},
+      {"12345678", "12345678.FIL"},
+      {"R2D2", "R2D2.FIL"},
+      {"bob", "bob.FIL"},
+      {"JEAN-LUC", "JEAN-LUC.FIL"},
+      {"MARY ANN", "MARY_20ANN.FIL"},
+      {"../../etc/passwd", "_2E_2E_2F_2E_2E_2Fet.FIL"},
+      {"A/B", "A_2FB.FIL"},
+      {"A\\B", "A_5CB.FIL"},
+      {".HIDDEN", "_2EHIDDEN.FIL"},
+      {"..", "_2E_2E.FIL"},
+      {"A_B", "A_5FB.FIL"},
+      {std::string("A\0B", 3), "A_00B.FIL"},
+      {"A\nB\x1B", "A_0AB_1B.FIL"},
+      {"\x82T\x82", "_82T_82.FIL"},  // code page 437 letters
+      {"ABCDEFG\x7F" "XYZ", "ABCDEFG_7F.FIL"},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(GameFileName(c.playerName), c.fileName) << c.playerName;
+}
+
+TEST(GameFileName, GivesNoFileForAnEmptyName) {
+  TestFolder folder;
+  folder.Write(".FIL", "anything");
+  EXPECT_EQ(GameFileName(""), std::nullopt);
+  EXPECT_EQ(GameFilePath(folder.Path(), ""), std::nullopt);
+  EXPECT_EQ(FindGameFile(folder.Path(), ""), std::nullopt);
+}
+
+TEST(GameFileName, NeverLeavesTheFolderNorHidesNorSharesAFile) {
+  std::vector<std::string> names = {"A_41", "AA", "A A", "A_20A", "A-B", "A_2DB", "A.B", "A_2EB", "_", "_5F",
+                                    "..",   ".",  "/",   "\\",    "~",   "C:",    "NUL", "CON"};
+  for (int byte = 1; byte < 256; ++byte) {
+    if (!std::islower(byte)) names.push_back(std::string(1, static_cast<char>(byte)) + "Z");
+  }
+  const std::filesystem::path folder = "/games";
+  std::set<std::string> seen;
+  for (const std::string& name : names) {
+    const std::string file = GameFileName(name).value();
+    EXPECT_EQ((folder / file).parent_path(), folder) << name;
+    EXPECT_EQ(file.find_first_of("/\\"), std::string::npos) << name;
+    EXPECT_EQ(file.find('.'), file.size() - 4) << name;
+    EXPECT_TRUE(std::all_of(file.begin(), file.end(), [](unsigned char c) { return c > 32 && c < 127; })) << name;
+    EXPECT_TRUE(seen.insert(Upper(file)).second) << name << " shares " << file;
+  }
+}
+
+LastingState StartingGame() {
+  Random random(5);
+  LastingState state;
+  state.objects = ShuffledObjectTable([&random] { return random.Next(); });
+  return state;
+}
+
+class GameFileFolder : public ::testing::Test {
+ protected:
+  void SaveGame(const std::string& name) { SaveObjects(folder_ / name, game_); }
+
+  TestFolder folder_;
+  const LastingState game_ = StartingGame();
+};
+
+TEST_F(GameFileFolder, FindsTheFileSavedForTheSameTypedName) {
+  for (const std::string name : {"ALEXANDER", "MARY ANN", "../up", "bob"}) {
+    SaveObjects(GameFilePath(folder_.Path(), name).value(), game_);
+  }
+  for (const std::string name : {"ALEXANDER", "ALEXANDERS", "MARY ANN", "../up", "bob"}) {
+    const auto found = FindGameFile(folder_.Path(), name);
+    ASSERT_TRUE(found.has_value()) << name;
+    EXPECT_EQ(*found, GameFilePath(folder_.Path(), name).value()) << name;
+  }
+  EXPECT_EQ(FindGameFile(folder_.Path(), "CAROL"), std::nullopt);
+}
+
+TEST_F(GameFileFolder, FindsTheFileInOtherLetterCaseWhenTheExactNameIsMissing) {
+  folder_.Write("bob.fil", "");
+  EXPECT_EQ(FindGameFile(folder_.Path(), "BOB"), folder_ / "bob.fil");
+  folder_.Write("BOB.FIL", "");
+  EXPECT_EQ(FindGameFile(folder_.Path(), "BOB"), folder_ / "BOB.FIL");
+}
+
+TEST_F(GameFileFolder, TakesNoFolderForAGameFile) {
+  std::filesystem::create_directory(folder_ / "BOB.FIL");
+  EXPECT_EQ(FindGameFile(folder_.Path(), "BOB"), std::nullopt);
+}
+
+TEST_F(GameFileFolder, CleanUpDeletesTheGameFilesOnlyWhateverTheirLetterCase) {
+  SaveGame("BOB.FIL");
+  SaveGame("carl.fil");
+  SaveGame("Dave.Fil");
+  folder_.Write("NOTES.FIL", "my notes, named like a game file\r\n");
+  folder_.Write("readme.fil", "");
+  folder_.Write("GAME.TXT", folder_.Read("BOB.FIL"));
+  folder_.Write("HUGE.FIL", folder_.Read("BOB.FIL") + std::string(kMaxGameFileBytes, ' '));
+  folder_.Write("CUT.FIL", folder_.Read("BOB.FIL").substr(0, 200));
+  std::filesystem::create_directory(folder_ / "SUB.FIL");
+  std::filesystem::copy_file(folder_ / "BOB.FIL", folder_ / "SUB.FIL" / "INNER.FIL");
+  std::filesystem::create_symlink(folder_ / "GAME.TXT", folder_ / "LINK.FIL");
+
+  EXPECT_EQ(DeleteGameFiles(folder_.Path()), 3);
+  EXPECT_EQ(folder_.Names(),
+            (std::set<std::string>{"NOTES.FIL", "readme.fil", "GAME.TXT", "HUGE.FIL", "CUT.FIL", "SUB.FIL",
+                                   "LINK.FIL"}));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "SUB.FIL" / "INNER.FIL"));
+  EXPECT_EQ(folder_.Read("NOTES.FIL"), "my notes, named like a game file\r\n");
+  EXPECT_EQ(DeleteGameFiles(folder_.Path()), 0);
+}
+
+TEST(DeleteGameFiles, FailsWhenTheFolderCannotBeListed) {
+  TestFolder folder;
+  EXPECT_THROW(DeleteGameFiles(folder / "missing"), RunTimeFailure);
+}
+
+}  // namespace
+}  // namespace morglub
