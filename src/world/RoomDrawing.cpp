@@ -39,20 +39,32 @@ std::uint8_t* DoorCell(RoomState& room, WallSide side, int index) {
   const bool inColumns = index >= kFirstDoorCol && index <= kLastDoorCol;
   const bool inRows = index >= kFirstDoorRow && index <= kLastDoorRow;
   switch (side) {
-    case WallSide::Top: return inColumns ? &room.topWall[index - kFirstDoorCol] : nullptr;
-    case WallSide::Bottom: return inColumns ? &room.bottomWall[index - kFirstDoorCol] : nullptr;
-    case WallSide::Left: return inRows ? &room.leftWall[index - kFirstDoorRow] : nullptr;
-    case WallSide::Right: return inRows ? &room.rightWall[index - kFirstDoorRow] : nullptr;
+    case WallSide::Top:
+      return inColumns ? &room.topWall[index - kFirstDoorCol] : nullptr;
+    case WallSide::Bottom:
+      return inColumns ? &room.bottomWall[index - kFirstDoorCol] : nullptr;
+    case WallSide::Left:
+      return inRows ? &room.leftWall[index - kFirstDoorRow] : nullptr;
+    case WallSide::Right:
+      return inRows ? &room.rightWall[index - kFirstDoorRow] : nullptr;
   }
   return nullptr;
 }
 
 void PutWallGlyph(Console& console, WallSide side, int index, std::uint8_t glyph) {
   switch (side) {
-    case WallSide::Top: PutGlyph(console, kTopWallRow, index, glyph); break;
-    case WallSide::Bottom: PutGlyph(console, kBottomWallRow, index, glyph); break;
-    case WallSide::Left: PutGlyph(console, index, kLeftWallCol, glyph); break;
-    case WallSide::Right: PutGlyph(console, index, kRightWallCol, glyph); break;
+    case WallSide::Top:
+      PutGlyph(console, kTopWallRow, index, glyph);
+      break;
+    case WallSide::Bottom:
+      PutGlyph(console, kBottomWallRow, index, glyph);
+      break;
+    case WallSide::Left:
+      PutGlyph(console, index, kLeftWallCol, glyph);
+      break;
+    case WallSide::Right:
+      PutGlyph(console, index, kRightWallCol, glyph);
+      break;
   }
 }
 

@@ -53,8 +53,8 @@ void SetCellColor(Game& game, const RoomCell& cell) {
     return;
   }
   room.mazeBlink = false;
-  const bool blinkingFace = code == "B4" && cell.row == kFaceRow && cell.col == kFaceCol &&
-                            (display == "YES" || display == "NO");
+  const bool blinkingFace =
+      code == "B4" && cell.row == kFaceRow && cell.col == kFaceCol && (display == "YES" || display == "NO");
   game.console.SetColor(blinkingFace ? kBlinkingWhite : room.wallColor, 0);
 }
 

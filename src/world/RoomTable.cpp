@@ -24,10 +24,13 @@ constexpr std::uint8_t kMedium = 177;  // ▒
 constexpr std::uint8_t kDark = 178;    // ▓ walls, maze walls, some furniture
 constexpr std::uint8_t kLockedGate = 22;
 constexpr std::uint8_t kLockedDoor = 186;
-constexpr std::uint8_t kHedge = 244;   // ⌠ roses and hedges
+constexpr std::uint8_t kHedge = 244;  // ⌠ roses and hedges
 constexpr std::uint8_t kStairsUp = 'U';
 constexpr std::uint8_t kStairsDown = 'D';
 constexpr std::uint8_t kPole = 'P';
+
+// The plan is laid out by hand, to be read beside the drawings of the rooms.
+// clang-format off
 
 // The tunnel under the storage room; the breeze way of the farm is built the
 // same way, walls and all.
@@ -186,6 +189,7 @@ std::vector<RoomListing> Listings() {
        {}, {}},
   };
 }
+// clang-format on
 
 const std::vector<RoomRecord>& Records() {
   static const std::vector<RoomRecord> records = [] {

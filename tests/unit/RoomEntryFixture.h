@@ -1,0 +1,110 @@
+// A game on a headless console, ready to enter rooms, with a few ways to put
+// things into its object table and to read the screen back by grid cell.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/AssetFolder.h"
+#include "console/Console.h"
+#include "console/Speaker.h"
+#include "frontends/headless/SilentSound.h"
+#include "frontends/headless/VirtualClock.h"
+#include "game/Game.h"
+#include "world/RoomEntry.h"
+
+namespace morglub::testing {
+
+class NoKeys : public Keyboard {
+ public:
+  std::optional<KeyPress> Poll() override { return std::nullopt; }
+  void WaitForKey(double) override {}
+  void DiscardTyped() override {}
+};
+
+// Object numbers and glyphs of the game's things used by these tests.
+struct Thing {
+  int number;
+  const char* name;
+  int glyph;
+  const char* description;
+};
+inline constexpr Thing kKnife{1, "KNIFE", 179, "SHARP"};
+inline constexpr Thing kLamp{4, "LAMP", 15, "BRIGHT"};
+inline constexpr Thing kDiamond{5, "DIAMOND", 4, "LIKE 2 KARROTS"};
+inline constexpr Thing kJar{8, "JAR", 163, "LIKE A BEE HIVE"};
+inline constexpr Thing kMonster{11, "MONSTER", 1, "BLUE DEVIL"};
+inline constexpr Thing kSword{12, "SWORD", 157, "MAGICAL"};
+inline constexpr Thing kBee{13, "BEE", 232, "KILLER BEE"};
+inline constexpr Thing kSilverKey{17, "SILVERKEY", 231, "SMALL"};
+inline constexpr Thing kOger{21, "OGER", 235, "SLIMEY MASS"};
+inline constexpr Thing kLocket{23, "LOCKET", 3, "like underworld key"};
+inline constexpr Thing kMorglub{24, "MORGLUB", 2, "1/2 PIG & 1/2 BEAR"};
+inline constexpr Thing kSpider{25, "SPIDER", 42, "BLACK WIDOW"};
+inline constexpr Thing kFalcon{30, "FALCON", 132, "ATLANTA FALCON"};
+
+struct RoomEntryFixture {
+  RoomEntryFixture() {
+    // Every row starts used up, with a glyph of its own (things are matched
+    // to cells by glyph) that no thing of the tests has.
+    for (int number = 1; number <= kObjectCount; ++number) {
+      game.lasting.objects[number] =
+          ObjectRow{"THING" + std::to_string(number), 200 + number, 6, "PLAIN", "X", "D", 0, 0};
+    }
+  }
+
+  // Puts an object (home "X") into `location` at (row, col).
+  ObjectRow& PutObject(const Thing& thing, const std::string& location, int row = 0, int col = 0) {
+    ObjectRow& entry = game.lasting.objects[thing.number];
+    entry = ObjectRow{
+        thing.name, thing.glyph, static_cast<int>(std::string(thing.name).size()), thing.description, "X", location,
+        row,        col};
+    return entry;
+  }
+
+  // Puts a creature into its home room at (row, col).
+  ObjectRow& PutCreature(const Thing& thing, const std::string& room, int row, int col) {
+    ObjectRow& entry = PutObject(thing, room, row, col);
+    entry.homeRoom = room;
+    return entry;
+  }
+
+  ObjectRow& PutDeadCreature(const Thing& thing, const std::string& room, int row, int col) {
+    ObjectRow& entry = PutCreature(thing, room, row, col);
+    entry.name = "DEAD " + entry.name;
+    return entry;
+  }
+
+  void Enter(const std::string& room, const std::string& colorDisplay = "YES") {
+    game.lasting.header.currentRoom = room;
+    game.display.colorDisplay = colorDisplay;
+    EnterRoom(game);
+  }
+
+  // The screen cell of grid cell (row, col).
+  Cell GridCell(int row, int col) const { return console.GetScreen().At(row + 2, col + 2); }
+
+  // `length` characters of screen row `row` from column `col`, as codes.
+  std::string ScreenText(int row, int col, int length) const {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += static_cast<char>(console.GetScreen().At(row, col + i).code);
+    return text;
+  }
+
+  // The side-list line of screen row `row`, blanks at the end dropped.
+  std::string SideListLine(int row) const {
+    std::string text = ScreenText(row, 27, console.GetScreen().Width() - 26);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+
+  VirtualClock clock;
+  NoKeys keyboard;
+  SilentSound sound;
+  AssetFolder images{{}};
+  Console console{{keyboard, clock, sound, images}, DisplayKind::Color};
+  Speaker speaker{clock, sound};
+  Game game{console, speaker, GameOptions{}};
+};
+
+}  // namespace morglub::testing

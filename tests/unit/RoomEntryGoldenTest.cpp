@@ -1,0 +1,94 @@
+// Whole screens of entered rooms against stored dumps (glyphs, then attribute
+// bytes). Run with UPDATE_GOLDEN=1 to rewrite the dumps from this build; read
+// the diff before committing one.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "RoomEntryFixture.h"
+#include "frontends/headless/ScreenDump.h"
+
+namespace morglub::testing {
+namespace {
+
+const std::filesystem::path kGoldenFolder = std::filesystem::path(__FILE__).parent_path() / "golden" / "rooms";
+
+struct GoldenCase {
+  const char* name;  // also the dump's file name
+  const char* room;
+  const char* colorDisplay;
+  std::function<void(RoomEntryFixture&)> furnish;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+
+class RoomGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(RoomGoldenTest, ScreenMatchesStoredDump) {
+  const GoldenCase& c = GetParam();
+  RoomEntryFixture fixture;
+  if (c.furnish) c.furnish(fixture);
+  fixture.Enter(c.room, c.colorDisplay);
+  const std::string dump = DumpScreen(fixture.console.GetScreen());
+
+  const auto path = kGoldenFolder / (std::string(c.name) + ".txt");
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::filesystem::create_directories(kGoldenFolder);
+    std::ofstream(path, std::ios::binary) << dump;
+    GTEST_SKIP() << "rewrote " << path;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << "no dump at " << path << "; run with UPDATE_GOLDEN=1 to write it";
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(dump, expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RoomGoldenTest,
+    ::testing::Values(
+        // Four labelled pieces of furniture; a DIAMOND on the floor is drawn
+        // and listed, a LAMP on the DESK is neither.
+        GoldenCase{"G5", "G5", "YES",
+                   [](RoomEntryFixture& f) {
+                     f.PutObject(kDiamond, "G5", 6, 15);
+                     f.PutObject(kLamp, "G5", 1, 3);
+                   }},
+        // The dining room's seam in the left wall, the table and its chairs.
+        GoldenCase{"G7_1", "G7_1", "YES", [](RoomEntryFixture& f) { f.PutObject(kKnife, "G7_1", 1, 18); }},
+        // The red maze blinks, its SPIDER too; names stay in the room colour.
+        GoldenCase{"T2", "T2", "YES",
+                   [](RoomEntryFixture& f) {
+                     f.PutCreature(kSpider, "T2", 1, 6);
+                     f.PutObject(kLocket, "T2", 10, 6);
+                   }},
+        // The face of the morglub maze blinks.
+        GoldenCase{"B4", "B4", "YES", nullptr},
+        // The key hole black on blue, the heart in the right wall blinking.
+        GoldenCase{"B6", "B6", "YES",
+                   [](RoomEntryFixture& f) {
+                     f.PutCreature(kMorglub, "B6", 5, 19);
+                     f.PutObject(kSilverKey, "B6", 2, 19);
+                   }},
+        // A balcony: open on the right, the line of rails at column 5.
+        GoldenCase{"S4", "S4", "YES", [](RoomEntryFixture& f) { f.PutCreature(kFalcon, "S4", 5, 2); }},
+        // The court yard: no furniture, the locked gate in the bottom wall.
+        GoldenCase{"G1", "G1", "YES", nullptr},
+        // The garden: hedges in the top wall leave a three-cell doorway; the
+        // JAR on the ROSES is hidden, the BEE flies openly.
+        GoldenCase{"G6_1", "G6_1", "YES",
+                   [](RoomEntryFixture& f) {
+                     f.PutObject(kJar, "G6_1", 9, 18);
+                     f.PutCreature(kBee, "G6_1", 6, 15);
+                   }},
+        // Monochrome: 80 columns, everything in colour 7 but the blinking face.
+        GoldenCase{"B4_mono", "B4", "NO", nullptr}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace morglub::testing
