@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,50 @@ TEST(CrashGuardTest, ACrashGivesTheTerminalBackAndStillEndsTheProcess) {
   fcntl(master, F_SETFL, O_NONBLOCK);
   const auto length = read(master, output, sizeof output - 1);
   EXPECT_EQ(std::string(output, length > 0 ? static_cast<std::size_t>(length) : 0), "<leave full screen>");
+  close(slave);
+  close(master);
+}
+
+TEST(CrashGuardTest, AnUncaughtExceptionIsReportedOnTheRealStandardError) {
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios shellModes = {};
+  ASSERT_EQ(tcgetattr(slave, &shellModes), 0);
+  int realStderr[2];
+  ASSERT_EQ(pipe(realStderr), 0);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    close(realStderr[0]);
+    // As while the game runs: standard error silenced, the original kept.
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    CrashGuard guard(slave, shellModes, "<leave>", realStderr[1]);
+    try {
+      throw std::runtime_error("the dungeon collapsed");
+    } catch (...) {
+      std::terminate();  // as when nothing catches it
+    }
+    _exit(0);
+  }
+  close(realStderr[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = read(realStderr[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  EXPECT_NE(said.find("the dungeon collapsed"), std::string::npos) << said;
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  const auto length = read(master, buffer, sizeof buffer);
+  EXPECT_EQ(std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0).substr(0, 7), "<leave>");
+  close(realStderr[0]);
   close(slave);
   close(master);
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace morglub {
 namespace {
@@ -21,16 +23,30 @@ struct Restoration {
 };
 Restoration gRestoration;
 
-void OnCrash(int signal) {
+std::terminate_handler gPreviousTerminate = nullptr;
+
+void Restore() {
   const Restoration& r = gRestoration;
   if (r.terminal >= 0) {
     tcsetattr(r.terminal, TCSANOW, &r.shellModes);
     [[maybe_unused]] const auto written = write(r.terminal, r.reset, r.resetLength);
   }
   if (r.savedStderr >= 0) dup2(r.savedStderr, STDERR_FILENO);
+}
+
+void OnCrash(int signal) {
+  Restore();
   // The handler was reset to the default on entry: this ends the process
   // the way the crash would have, core dump included.
   raise(signal);
+}
+
+// An exception nobody caught: the terminal back first, so that the message
+// of the usual handler can be read.
+[[noreturn]] void OnTerminate() {
+  Restore();
+  if (gPreviousTerminate != nullptr) gPreviousTerminate();
+  std::abort();
 }
 
 }  // namespace
@@ -48,9 +64,11 @@ CrashGuard::CrashGuard(int terminal, const termios& shellModes, const std::strin
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_NODEFER;
   for (int i = 0; i < 6; ++i) sigaction(kCrashSignals[i], &action, &previous_[i]);
+  gPreviousTerminate = std::set_terminate(OnTerminate);
 }
 
 CrashGuard::~CrashGuard() {
+  std::set_terminate(gPreviousTerminate);
   for (int i = 0; i < 6; ++i) sigaction(kCrashSignals[i], &previous_[i], nullptr);
   gRestoration.terminal = -1;
   gRestoration.savedStderr = -1;

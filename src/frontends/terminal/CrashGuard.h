@@ -1,8 +1,9 @@
-// If the program crashes (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT)
-// while the game owns the terminal, gives the terminal back before the
-// default action ends the process, so the player's shell is not left without
-// echo on the alternate screen. Only async-signal-safe calls run in the
-// handler: the saved settings and the reset text are prepared beforehand.
+// If the program crashes (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT,
+// or an exception nobody catches) while the game owns the terminal, gives
+// the terminal and standard error back before the process ends, so that the
+// player's shell is not left without echo on the alternate screen. Only
+// async-signal-safe calls run in the handler: the saved settings and the
+// reset text are prepared beforehand.
 #pragma once
 
 #include <signal.h>
