@@ -104,6 +104,8 @@ class FieldReader {
     for (char c : field.text) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte < 32 || byte == 127) report_.Fail(std::string(what) + " holds a control character");
+      // Only possible in an unquoted item; such a text could not be written back.
+      if (c == '"') report_.Fail(std::string(what) + " holds a quotation mark");
     }
     return std::string(field.text);
   }

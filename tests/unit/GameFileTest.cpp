@@ -260,6 +260,7 @@ const DamageCase kDamage[] = {
     {"a description of 41 characters", [](Lines l) { return Edit(l, 3, 3, "\"" + std::string(41, 'L') + "\""); }, 3},
     {"a control character in a text", [](Lines l) { return Edit(l, 4, 0, "\"LA\aMP\""); }, 4},
     {"something after a closing quotation mark", [](Lines l) { return Edit(l, 2, 0, "\"KNIFE\"X"); }, 2},
+    {"a quotation mark inside an unquoted text", [](Lines l) { return Edit(l, 3, 3, "LIKE \"SILK\""); }, 3},
     {"an empty name", [](Lines l) { return Edit(l, 10, 0, "\"\""); }, 10},
     {"row 11 in a room", [](Lines l) { return Edit(l, 8, 6, "11"); }, 8},
     {"column 21 in a room", [](Lines l) { return Edit(l, 8, 7, "21"); }, 8},
