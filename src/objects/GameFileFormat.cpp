@@ -1,7 +1,6 @@
 #include "objects/GameFileFormat.h"
 
 #include <charconv>
-#include <optional>
 #include <vector>
 
 #include "console/RunTimeFailure.h"
