@@ -100,9 +100,10 @@ TEST_P(PictureFile, FillsThePictureMemoryInTheCgaLayout) {
 INSTANTIATE_TEST_SUITE_P(GamePictures, PictureFile, ::testing::Values("Morglub.pic", "end.pic"));
 
 TEST(NamePage, LeavesTheNamePlaceBlankInYellowOnBlue) {
-  // The game types the first name at row 3 from column 58 in colour (14, 1).
+  // The game types the first name at row 3 from column 58 in colour (14, 1)
+  // and blanks the rest of the row in that colour as the name is edited.
   const ScreenImage page = LoadMade("nam.scr");
-  for (int col = 58; col <= 79; ++col) {
+  for (int col = 58; col <= 80; ++col) {
     const Cell cell = CellAt(page, 3, col);
     EXPECT_EQ(cell.code, ' ') << "column " << col;
     EXPECT_EQ(cell.attribute, 0x1E) << "column " << col;
