@@ -30,26 +30,44 @@ std::vector<std::string> Rows(const PixelGrid& grid) {
   return rows;
 }
 
-TEST(DownsampleTest, EachBlockTakesItsMajorityColour) {
+TEST(DownsampleTest, TheColourCoveringMostOfABlockWins) {
   const PixelGrid source = Grid({
-      "11002222",
-      "11002232",
-      "10003333",
-      "00003333",
+      "22223333",
+      "22213333",
+      "22003330",
+      "00003300",
   });
-  EXPECT_EQ(Rows(Downsample(source, 2, 1)), (std::vector<std::string>{"03"}));
-  EXPECT_EQ(Rows(Downsample(source, 4, 2)), (std::vector<std::string>{"1022", "0033"}));
+  // Left: 2 against a little background and one 1; right: 3 against 0.
+  EXPECT_EQ(Rows(Downsample(source, 2, 1)), (std::vector<std::string>{"23"}));
 }
 
-TEST(DownsampleTest, AThinLineSurvivesATieWithTheBackground) {
+TEST(DownsampleTest, ALineOfOnePixelInFourSurvives) {
   const PixelGrid source = Grid({
-      "0100",
-      "0100",
-      "0000",
-      "3333",
+      "01000000",
+      "01000000",
+      "01000000",
+      "01000000",
   });
-  // Each 2x2 block: the left ones hold half line, half background.
-  EXPECT_EQ(Rows(Downsample(source, 2, 2)), (std::vector<std::string>{"10", "33"}));
+  // A quarter of the left block is line: it shows; the right block is empty.
+  EXPECT_EQ(Rows(Downsample(source, 2, 1)), (std::vector<std::string>{"10"}));
+}
+
+TEST(DownsampleTest, AStrayDotIsLostInTheBackground) {
+  const PixelGrid source = Grid({
+      "0000",
+      "0020",
+      "0000",
+      "0000",
+  });
+  EXPECT_EQ(Rows(Downsample(source, 1, 1)), (std::vector<std::string>{"0"}));
+}
+
+TEST(DownsampleTest, BetweenDrawnColoursTheLargerWins) {
+  const PixelGrid source = Grid({
+      "1122",
+      "1222",
+  });
+  EXPECT_EQ(Rows(Downsample(source, 1, 1)), (std::vector<std::string>{"2"}));
 }
 
 TEST(DownsampleTest, SameSizeKeepsEveryPixel) {

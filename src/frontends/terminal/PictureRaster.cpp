@@ -13,16 +13,25 @@ constexpr int kTextRows = Screen::kRows;
 // A text cell of the picture mode is 8x8 pixels: no finer than that.
 constexpr int kMaxCellHeight = 4;
 
-int MajorityColor(const PixelGrid& source, int x0, int x1, int y0, int y1) {
+// Background pixels count a third as much as drawn ones: a line one pixel
+// wide still shows when four pixels become one, a stray dot among fifteen
+// of background does not.
+constexpr int kDrawnWeight = 3;
+
+int ProminentColor(const PixelGrid& source, int x0, int x1, int y0, int y1) {
   std::array<int, 4> counts{};
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) ++counts[static_cast<std::size_t>(source.At(x, y) & 3)];
   }
   int best = 0;
+  int bestScore = counts[0];
   for (int color = 1; color < 4; ++color) {
-    // Only a larger count beats a drawn colour; the background loses ties.
-    const bool winsTie = best == 0 && counts[color] > 0 && counts[color] == counts[0];
-    if (counts[color] > counts[best] || winsTie) best = color;
+    const int score = kDrawnWeight * counts[static_cast<std::size_t>(color)];
+    // A drawn colour wins a tie with the background, not with another one.
+    if (score > bestScore || (best == 0 && score > 0 && score == bestScore)) {
+      best = color;
+      bestScore = score;
+    }
   }
   return best;
 }
@@ -55,7 +64,7 @@ PixelGrid Downsample(const PixelGrid& source, int width, int height) {
     for (int x = 0; x < width; ++x) {
       const auto [x0, x1] = Span(x, width, source.width);
       out.colors[static_cast<std::size_t>(y * width + x)] =
-          static_cast<std::uint8_t>(MajorityColor(source, x0, x1, y0, y1));
+          static_cast<std::uint8_t>(ProminentColor(source, x0, x1, y0, y1));
     }
   }
   return out;

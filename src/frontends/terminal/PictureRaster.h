@@ -23,8 +23,9 @@ struct PixelGrid {
 PixelGrid PixelsOf(const Screen& screen);
 
 // Each output pixel takes the colour that covers most of the source area it
-// stands for; on a tie a drawn colour wins over the background (0), so that
-// thin lines are not lost to the empty space beside them.
+// stands for, the background (0) counting a third as much as the drawn
+// colours: so thin lines and light shading survive the shrinking instead of
+// being lost to the empty space beside them.
 PixelGrid Downsample(const PixelGrid& source, int width, int height);
 
 // How the picture mode's 40x25 text cells lie on the terminal: each becomes
