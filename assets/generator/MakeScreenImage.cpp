@@ -3,7 +3,6 @@
 // build with the file and line to fix.
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "ScreenSource.h"

@@ -1,5 +1,4 @@
 // The text page: a block of glyphs and a parallel block of colour letters.
-#include <array>
 #include <map>
 #include <optional>
 
