@@ -21,15 +21,25 @@ void DefineExtraKeys() {
   for (const auto& [sequence, keyCode] : ExtraKeySequences()) define_key(sequence, keyCode);
 }
 
+// A terminal that cannot move its cursor ("dumb") cannot show a screen.
+bool CanPlaceCursor() {
+  const char* cursorAddress = tigetstr("cup");
+  return cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+}
+
 }  // namespace
 
 CursesSession::CursesSession(std::FILE* out, std::FILE* in, const char* terminalType) {
+  const char* type = terminalType ? terminalType : std::getenv("TERM");
+  const std::string refusal = "cannot use the terminal type '" + std::string(type ? type : "") + "'";
   screen_ = newterm(terminalType, out, in);
-  if (screen_ == nullptr) {
-    const char* type = terminalType ? terminalType : std::getenv("TERM");
-    throw std::runtime_error("cannot use the terminal type '" + std::string(type ? type : "") + "'");
-  }
+  if (screen_ == nullptr) throw std::runtime_error(refusal);
   set_term(screen_);
+  if (!CanPlaceCursor()) {
+    endwin();
+    delscreen(screen_);
+    throw std::runtime_error(refusal + ": it cannot move the cursor");
+  }
   cbreak();
   noecho();
   nonl();
