@@ -169,8 +169,10 @@ INSTANTIATE_TEST_SUITE_P(PhasesAtTheChange, JunctionTest, ::testing::Values(0.2,
 TEST_F(SynthTest, ShortGapBetweenNotesIsSoundedThrough) {
   const double pitch = TimerChipPitch(700);
   const Samples joined = Render({{500, 3000, pitch}, {3500, 3000, pitch}}, 7000);
-  const Samples late = Render({{500, 3000, pitch}, {3530, 2970, pitch}}, 7000);  // 0.6 ms late
-  for (std::size_t i = 0; i < joined.size(); ++i) ASSERT_NEAR(late[i], joined[i], 1e-6) << "sample " << i;
+  for (const std::int64_t late : {1, 30, 180}) {  // up to 3.75 ms
+    const Samples out = Render({{500, 3000, pitch}, {3500 + late, 3000 - late, pitch}}, 7000);
+    for (std::size_t i = 0; i < joined.size(); ++i) ASSERT_NEAR(out[i], joined[i], 1e-6) << late << ", sample " << i;
+  }
 }
 
 TEST_F(SynthTest, LongerGapIsSilentAndTheNextNoteStartsAfresh) {

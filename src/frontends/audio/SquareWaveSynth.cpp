@@ -25,15 +25,17 @@ void SquareWaveSynth::Add(SynthNote note) {
   note.start = std::max(note.start, drawn_);
   // The game starts a tone when the one before has ended by its clock; a
   // clock that wakes a little late must not put a gap between the two.
-  const std::int64_t gap = note.start - lastEnd_;
-  if (gap > 0 && gap <= bridgeSamples_ && lastEnd_ >= drawn_) {
-    note.start = lastEnd_;
-    note.length += gap;
+  if (lastEnd_ && *lastEnd_ >= drawn_) {
+    const std::int64_t gap = note.start - *lastEnd_;
+    if (gap > 0 && gap <= bridgeSamples_) {
+      note.start = *lastEnd_;
+      note.length += gap;
+    }
   }
   const auto later = std::upper_bound(waiting_.begin(), waiting_.end(), note.start,
                                       [](std::int64_t start, const SynthNote& other) { return start < other.start; });
   waiting_.insert(later, note);
-  lastEnd_ = std::max(lastEnd_, note.start + note.length);
+  lastEnd_ = std::max(lastEnd_.value_or(note.start), note.start + note.length);
 }
 
 void SquareWaveSynth::Render(std::span<float> out) {

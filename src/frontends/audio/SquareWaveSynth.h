@@ -24,9 +24,11 @@ class SquareWaveSynth {
  public:
   struct Settings {
     int sampleRate = 48000;
-    double level = 0.22;            // the square's height; its edges ring up to about 0.25
-    double fadeSeconds = 0.001;     // ramps where sound starts or stops
-    double bridgeSeconds = 0.0015;  // gaps this short between two notes are sounded through
+    double level = 0.22;         // the square's height; its edges ring up to about 0.25
+    double fadeSeconds = 0.001;  // ramps where sound starts or stops
+    // Gaps this short between two notes are sounded through: they come from a
+    // clock waking late, never from a tune (its shortest rest is 13 ms).
+    double bridgeSeconds = 0.004;
   };
 
   explicit SquareWaveSynth(const Settings& settings);
@@ -66,8 +68,8 @@ class SquareWaveSynth {
   std::int64_t bridgeSamples_;
   double highestPitch_;
 
-  std::deque<SynthNote> waiting_;  // by start
-  std::int64_t lastEnd_ = 0;       // end of the latest note taken
+  std::deque<SynthNote> waiting_;        // by start
+  std::optional<std::int64_t> lastEnd_;  // end of the latest note taken
 
   std::optional<Sounding> sounding_;
   double phase_ = 0;  // cycles, 0..1: high in the first half
