@@ -1,9 +1,10 @@
 #include "game/TopLevel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "console/RunTimeFailure.h"
-#include "console/Waits.h"
 #include "game/Game.h"
 #include "game/MainLoop.h"
 #include "game/StartUp.h"
@@ -27,7 +28,7 @@ void PlayRooms(Game& game) {
 }
 
 // A game that could not go on is given up for a new one; the player is told
-// why first, in a line or two.
+// why first, in a line or two, and reads it at his own pace.
 void TellWhyANewGameBegins(Game& game, const RunTimeFailure& failure) {
   Console& console = game.console;
   console.SetScreenMode(0);
@@ -37,10 +38,12 @@ void TellWhyANewGameBegins(Game& game, const RunTimeFailure& failure) {
   console.Locate(10, 5);
   console.PrintText("THIS GAME CANNOT GO ON:");
   console.Locate(12, 5);
-  console.PrintText(std::string(failure.what()).substr(0, 75));
+  std::string why = std::string(failure.what()).substr(0, 75);
+  std::transform(why.begin(), why.end(), why.begin(), [](unsigned char c) { return std::toupper(c); });
+  console.PrintText(why);
   console.Locate(14, 5);
-  console.PrintText("A NEW GAME BEGINS");
-  WaitSeconds(game.clock(), 3);
+  console.PrintText("A NEW GAME BEGINS.  PRESS ANY KEY");
+  console.WaitKey();
 }
 
 }  // namespace
