@@ -90,7 +90,8 @@ struct Terminal::Impl {
   }
 
   void ReadKeys() {
-    if (keys.ReadAvailable()) {
+    const bool resized = keys.ReadAvailable();
+    if (resized) {
       // ncurses has taken the new size already; only the drawing is left.
       clearok(curscr, TRUE);
       painter.ForceRepaint();
@@ -158,8 +159,6 @@ void Terminal::WaitForKey(double deadline) {
 
 void Terminal::DiscardTyped() { impl_->keys.Discard(); }
 
-void Terminal::Bell() {
-  beep();
-}
+void Terminal::Bell() { beep(); }
 
 }  // namespace morglub
