@@ -183,6 +183,7 @@ std::string Console::InputLine(std::string_view prompt) {
   const std::size_t room = static_cast<std::size_t>(screen_.Width() - startCol + 1);
   screen_.SetCursorVisible(true);
   std::string line;
+  std::size_t shown = 0;  // cells of the row the echo has written
   for (;;) {
     std::string key = PollKey();
     if (key.empty()) {
@@ -203,8 +204,11 @@ std::string Console::InputLine(std::string_view prompt) {
     } else {
       line += static_cast<char>(code);
     }
-    // Echo: redraw the line as typed so far, blanking what was erased.
-    for (std::size_t i = 0; i < room; ++i) {
+    // Echo: redraw the line as typed so far and blank what was erased, but
+    // leave the cells beyond it as the screen had them.
+    const std::size_t repaint = std::max(line.size(), shown);
+    shown = line.size();
+    for (std::size_t i = 0; i < repaint; ++i) {
       const std::uint8_t shown = i < line.size() ? static_cast<std::uint8_t>(line[i]) : ' ';
       screen_.Put(startRow, startCol + static_cast<int>(i), Cell{shown, MakeAttribute(foreground_, background_)});
     }

@@ -117,6 +117,8 @@ TEST_F(ConsoleKeys, WaitKeyGivesTheFirstCharacter) {
 }
 
 TEST_F(ConsoleKeys, InputLineEchoesEditsAndTrims) {
+  console.Locate(10, 40);
+  console.PrintText("|");  // a frame drawn beyond the typing stays
   console.Locate(10, 5);
   keyboard.Type("  BOBX");
   keyboard.keys.push_back(KeyPress::Char(8));  // Backspace
@@ -124,6 +126,7 @@ TEST_F(ConsoleKeys, InputLineEchoesEditsAndTrims) {
   keyboard.Type("  \r");
   EXPECT_EQ(console.InputLine("NAME "), "BOB");
   EXPECT_EQ(RowText(10).substr(4, 14), "NAME   BOB    ");
+  EXPECT_EQ(RowText(10)[39], '|');
   EXPECT_EQ(console.CursorRow(), 11);
   EXPECT_EQ(console.CursorCol(), 1);
   EXPECT_TRUE(screen().CursorVisible());
