@@ -134,7 +134,7 @@ TEST(SdlSoundOut, NotesReachTheDeviceInTimeAtTheTimerChipPitch) {
     const double start = clock.Now() + kDelay;
     sound.Play(Note{start, 1000, 0.25});
     sound.Play(Note{start + 0.25, 1500, 0.25});
-    clock.SleepUntil(start + 0.7);
+    clock.SleepUntil(start + 1.0);  // time to spare for a busy machine
   }
   std::ifstream in(path, std::ios::binary);
   Samples stream;

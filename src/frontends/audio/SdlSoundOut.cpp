@@ -73,7 +73,11 @@ struct SdlSoundOut::Impl {
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device == 0) return;
+    if (device == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      audioStarted = false;
+      return;
+    }
 
     SquareWaveSynth::Settings settings;
     settings.sampleRate = obtained.freq;

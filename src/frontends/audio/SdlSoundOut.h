@@ -14,7 +14,7 @@ namespace morglub {
 class SdlSoundOut : public SoundOut {
  public:
   // `clock` is the game clock the notes' start times are read against; `bell`
-  // sounds the console bell.
+  // sounds the console bell. Muted, neither notes nor the bell are heard.
   SdlSoundOut(const Clock& clock, bool mute, std::function<void()> bell);
   ~SdlSoundOut() override;
   SdlSoundOut(const SdlSoundOut&) = delete;
