@@ -1,7 +1,6 @@
 #include "game/MainLoop.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "commands/CommandLine.h"
 #include "game/Game.h"
@@ -86,19 +85,24 @@ void MainLoop(Game& game) {
   Redraw(game);
 
   // The room keeps a beat: the creatures move at most once per beat, and a
-  // poll that finds no key sleeps until the next one.
+  // poll that finds no key sleeps until the next one. The next beat is kept
+  // as a time, not worked out again from the clock, so that rounding can
+  // never stop the beat on the spot.
   const double beat = game.options.stepMs / 1000.0;
-  const double firstBeat = clock.Now();
-  long lastBeatWithTurns = -1;
+  double nextBeat = clock.Now() + beat;
+  bool creaturesMovedThisBeat = false;
   for (;;) {
     const std::string key = console.PollKey();
-    const long beatNow = static_cast<long>(std::floor((clock.Now() - firstBeat) / beat));
-    if (beatNow != lastBeatWithTurns) {
-      lastBeatWithTurns = beatNow;
+    if (clock.Now() >= nextBeat) {
+      while (nextBeat <= clock.Now()) nextBeat += beat;  // a long turn is not made up for
+      creaturesMovedThisBeat = false;
+    }
+    if (!creaturesMovedThisBeat) {
+      creaturesMovedThisBeat = true;
       CreatureTurns(game);
     }
     if (key.empty()) {
-      console.GetKeyboard().WaitForKey(firstBeat + static_cast<double>(beatNow + 1) * beat);
+      console.GetKeyboard().WaitForKey(nextBeat);
       continue;
     }
     HandleKey(game, key);
