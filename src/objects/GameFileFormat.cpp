@@ -5,6 +5,7 @@
 
 #include "console/RunTimeFailure.h"
 #include "objects/RoomCodes.h"
+#include "world/RoomState.h"
 
 namespace morglub {
 namespace {
@@ -147,8 +148,8 @@ GameHeader ReadHeader(std::string_view line, const DamageReport& report) {
   GameHeader header;
   header.score = fields.Number("the score", -kScoreLimit, kScoreLimit);
   // The entry cell is checked against the room once the room is known.
-  header.entryRow = fields.Number("the entry row", 0, kRoomRows);
-  header.entryCol = fields.Number("the entry column", 0, kRoomCols);
+  header.entryRow = fields.Number("the entry row", 0, kGridRows);
+  header.entryCol = fields.Number("the entry column", 0, kGridCols);
   header.currentRoom = fields.Text("the current room");
   header.jarTaken = fields.Number("the jar flag", 0, 1);
   header.beesLoose = fields.Number("the bees flag", 0, 1);
@@ -168,8 +169,8 @@ ObjectRow ReadObjectRow(std::string_view line, const DamageReport& report) {
   row.description = fields.Text("the description");
   row.homeRoom = fields.Text("the home room");
   row.location = fields.Text("the location");
-  row.row = fields.Number("the row", 0, kRoomRows);
-  row.col = fields.Number("the column", 0, kRoomCols);
+  row.row = fields.Number("the row", 0, kGridRows);
+  row.col = fields.Number("the column", 0, kGridCols);
   if (row.name.empty()) report.Fail("the name is empty");
   if (row.homeRoom != "X" && !IsRoomCode(row.homeRoom)) report.Fail("\"" + row.homeRoom + "\" is not a home room");
   const bool inRoom = IsRoomCode(row.location);

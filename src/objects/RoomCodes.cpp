@@ -1,11 +1,11 @@
 #include "objects/RoomCodes.h"
 
-#include <algorithm>
+#include "world/RoomTable.h"
 
 namespace morglub {
 
 bool IsRoomCode(std::string_view code) {
-  return std::find(kRoomCodes.begin(), kRoomCodes.end(), code) != kRoomCodes.end();
+  return FindRoom(code) != nullptr;
 }
 
 bool IsOffRoomLocation(std::string_view code) {

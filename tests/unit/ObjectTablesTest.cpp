@@ -8,11 +8,12 @@
 
 #include "objects/BuiltInTables.h"
 #include "objects/RoomCodes.h"
+#include "world/RoomState.h"
 
 namespace morglub {
 namespace {
 
-bool InsideRoom(int row, int col) { return row >= 1 && row <= kRoomRows && col >= 1 && col <= kRoomCols; }
+bool InsideRoom(int row, int col) { return row >= 1 && row <= kGridRows && col >= 1 && col <= kGridCols; }
 
 TEST(BuiltInObjects, GiveThirtyRowsFromKnifeToFalconWithoutTheEndRow) {
   const ObjectTable table = BuiltInObjectTable();
