@@ -38,7 +38,7 @@ std::filesystem::path AssetFolder::Find(const std::string& name) const {
   return {};
 }
 
-std::vector<std::uint8_t> AssetFolder::Read(const std::string& name) const {
+AssetFolder::File AssetFolder::Read(const std::string& name) const {
   const auto path = Find(name);
   if (path.empty()) {
     std::string where;
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> AssetFolder::Read(const std::string& name) const {
   if (!in) throw RunTimeFailure("cannot read the picture file " + path.string());
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw RunTimeFailure("cannot read the picture file " + path.string());
-  return bytes;
+  return {path, std::move(bytes)};
 }
 
 }  // namespace morglub

@@ -13,9 +13,14 @@ class AssetFolder {
  public:
   explicit AssetFolder(std::vector<std::filesystem::path> folders);
 
+  struct File {
+    std::filesystem::path path;  // where it was found
+    std::vector<std::uint8_t> bytes;
+  };
+
   // The whole file; throws RunTimeFailure naming the file and the folders
   // searched when it is missing or unreadable.
-  std::vector<std::uint8_t> Read(const std::string& name) const;
+  File Read(const std::string& name) const;
 
   // The path of the file, or an empty path when no folder has it.
   std::filesystem::path Find(const std::string& name) const;

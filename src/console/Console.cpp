@@ -124,7 +124,8 @@ void Console::PrintUsing(std::string_view format, const std::vector<UsingValue>&
 }
 
 void Console::LoadScreenImage(const std::string& fileName) {
-  const auto image = ParseScreenImage(images_.Read(fileName), fileName);
+  const auto file = images_.Read(fileName);
+  const auto image = ParseScreenImage(file.bytes, file.path.string());
   std::size_t offset = image.offset;
   if (screen_.Mode() == ScreenMode::Picture) {
     for (const auto byte : image.data) screen_.WritePictureMemory(offset++, byte);

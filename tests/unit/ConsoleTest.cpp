@@ -209,7 +209,9 @@ TEST_P(ConsoleDamagedImages, FailNamingTheFile) {
     console.LoadScreenImage("BAD.SCR");
     FAIL() << "loaded a damaged picture";
   } catch (const RunTimeFailure& failure) {
-    EXPECT_NE(std::string(failure.what()).find("BAD.SCR"), std::string::npos) << failure.what();
+    // The message names the file where it was found.
+    EXPECT_NE(std::string(failure.what()).find((folder.Path() / "BAD.SCR").string()), std::string::npos)
+        << failure.what();
     EXPECT_NE(std::string(failure.what()).find(GetParam().saying), std::string::npos) << failure.what();
   }
 }
