@@ -23,8 +23,7 @@ void EraseMarkerAtPrevious(Game& game) {
 void KeepTheBooks(Game& game) {
   GameHeader& header = game.lasting.header;
   ObjectTable& objects = game.lasting.objects;
-  const auto& slots = game.room.inventory;
-  if (header.jarTaken == 0 && std::find(slots.begin(), slots.end(), kJarGlyph) != slots.end()) header.jarTaken = 1;
+  if (header.jarTaken == 0 && game.room.Carries(kJarGlyph)) header.jarTaken = 1;
 
   // Each time the player leaves the grand hall the dead MONSTER may rise again.
   if (game.player.roomLeft == "G3") {
@@ -84,8 +83,7 @@ void LeaveRoom(Game& game, ExitWay way) {
   RoomCode& current = game.lasting.header.currentRoom;
 
   if (way == ExitWay::ByPosition) {
-    const bool inside = player.row >= 1 && player.row <= kGridRows && player.col >= 1 && player.col <= kGridCols;
-    const std::uint8_t feature = inside ? room.featureGrid[player.row][player.col] : kFree;
+    const std::uint8_t feature = InsideRoom(player.row, player.col) ? room.featureGrid[player.row][player.col] : kFree;
     // Stairs and the pole put the player on the cell he stepped from.
     if (feature == 'U' || feature == 'D' || (feature == 'P' && current == "S9")) {
       player.row = player.prevRow;

@@ -1,7 +1,5 @@
 #include "player/Light.h"
 
-#include <algorithm>
-
 #include "console/Waits.h"
 #include "game/Game.h"
 
@@ -11,15 +9,10 @@ namespace {
 constexpr std::uint8_t kCandleGlyph = 161;
 constexpr std::uint8_t kLampGlyph = 15;
 
-bool Carries(const Game& game, std::uint8_t glyph) {
-  const auto& slots = game.room.inventory;
-  return std::find(slots.begin(), slots.end(), glyph) != slots.end();
-}
-
 bool LightTest(Game& game, std::uint8_t rightLight, std::uint8_t wrongLight, const char* wrongLightMessage) {
-  if (Carries(game, rightLight)) return true;  // the right light wins even beside the wrong one
+  if (game.room.Carries(rightLight)) return true;  // the right light wins even beside the wrong one
   game.console.Locate(21, 3);
-  game.console.PrintText(Carries(game, wrongLight) ? wrongLightMessage : "ITS DARK DOWN THERE");
+  game.console.PrintText(game.room.Carries(wrongLight) ? wrongLightMessage : "ITS DARK DOWN THERE");
   ClearMessageLines(game.console);
   return false;
 }

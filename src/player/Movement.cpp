@@ -9,8 +9,6 @@
 namespace morglub {
 namespace {
 
-bool InsideRoom(int row, int col) { return row >= 1 && row <= kGridRows && col >= 1 && col <= kGridCols; }
-
 void Say(Game& game, const char* message) {
   game.console.Locate(21, 3);
   game.console.PrintText(message);

@@ -18,6 +18,11 @@ using GridLayer = std::array<std::array<T, kGridCols + 1>, kGridRows + 1>;
 
 inline constexpr std::uint8_t kFree = ' ';
 
+// Whether (row, col) is a cell of the room rather than of its walls.
+inline constexpr bool InsideRoom(int row, int col) {
+  return row >= 1 && row <= kGridRows && col >= 1 && col <= kGridCols;
+}
+
 // A place where things can lie hidden: a labelled piece of furniture or a
 // body, and the name of what lies on it (" " or "NOTHING" when none).
 struct HidingPlace {
@@ -51,6 +56,14 @@ struct RoomState {
 
   std::array<std::uint8_t, kInventorySlots> inventory{};  // glyphs of carried things, ' ' when empty
   std::string deadDescription;
+
+  // Whether one of the carrying slots holds the thing with this glyph.
+  bool Carries(std::uint8_t glyph) const {
+    for (const std::uint8_t slot : inventory) {
+      if (slot == glyph) return true;
+    }
+    return false;
+  }
 };
 
 // Exit slots of RoomState::exits.
