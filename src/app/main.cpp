@@ -7,7 +7,7 @@
 #include <optional>
 #include <system_error>
 
-#include "app/CommandLine.h"
+#include "app/ProgramOptions.h"
 #include "console/MessageLog.h"
 #include "console/RunTimeFailure.h"
 #include "console/SoundLog.h"
@@ -16,7 +16,7 @@
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "frontends/terminal/Terminal.h"
-#include "game/Game.h"
+#include "state/Game.h"
 #include "game/TopLevel.h"
 
 namespace morglub {

@@ -7,9 +7,9 @@
 namespace morglub {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEscape = 27;
+using ascii::kBackspace;
+using ascii::kEnter;
+using ascii::kEscape;
 constexpr std::uint8_t kLeftArrowGlyph = 27;  // how Enter shows on the key line
 
 std::string Trim(std::string_view text) {
@@ -149,30 +149,30 @@ void Console::Accept(KeyPress key) {
   if (key.extended) {
     const int number = key.code - scan::kF1 + 1;
     if (number >= 1 && number <= 10 && !functionKeys_[number - 1].empty()) {
-      for (const char c : functionKeys_[number - 1]) typed_.emplace_back(1, c);
+      for (const char c : functionKeys_[number - 1]) typed_.push_back(KeyPress::Char(static_cast<std::uint8_t>(c)));
       return;
     }
-    typed_.push_back(std::string{'\0', static_cast<char>(key.code)});
+    typed_.push_back(key);
     return;
   }
   std::uint8_t code = key.code;
   if ((bios_[bios::kKeyboardFlags] & bios::kCapsLock) && code >= 'a' && code <= 'z') code -= 'a' - 'A';
-  typed_.emplace_back(1, static_cast<char>(code));
+  typed_.push_back(KeyPress::Char(code));
 }
 
-std::string Console::PollKey() {
+std::optional<KeyPress> Console::PollKey() {
   if (typed_.empty()) {
     if (auto key = keyboard_.Poll()) Accept(*key);
   }
-  if (typed_.empty()) return {};
-  std::string key = std::move(typed_.front());
+  if (typed_.empty()) return std::nullopt;
+  const KeyPress key = typed_.front();
   typed_.pop_front();
   return key;
 }
 
-std::string Console::WaitKey() {
+KeyPress Console::WaitKey() {
   for (;;) {
-    if (auto key = PollKey(); !key.empty()) return key.substr(0, 1);
+    if (auto key = PollKey()) return *key;
     keyboard_.WaitForKey(kForever);
   }
 }
@@ -186,13 +186,13 @@ std::string Console::InputLine(std::string_view prompt) {
   std::string line;
   std::size_t shown = 0;  // cells of the row the echo has written
   for (;;) {
-    std::string key = PollKey();
-    if (key.empty()) {
+    const std::optional<KeyPress> key = PollKey();
+    if (!key) {
       keyboard_.WaitForKey(kForever);
       continue;
     }
-    if (key.size() == 2) continue;  // cursor and other extended keys do not edit here
-    const auto code = static_cast<std::uint8_t>(key[0]);
+    if (key->extended) continue;  // cursor and other extended keys do not edit here
+    const std::uint8_t code = key->code;
     if (code == kEnter) break;
     if (code == kBackspace) {
       if (line.empty()) continue;

@@ -64,8 +64,11 @@ class Console {
   void LoadScreenImage(const std::string& fileName);
 
   // Keyboard.
-  std::string PollKey();
-  std::string WaitKey();
+  // The next key typed, or nothing; a function key arrives as the characters
+  // of its text, one at a time.
+  std::optional<KeyPress> PollKey();
+  // Waits for the next key.
+  KeyPress WaitKey();
   std::string InputLine(std::string_view prompt);
   void DiscardTypedKeys();
   void SetFunctionKey(int number, std::string text);
@@ -101,7 +104,7 @@ class Console {
   int background_ = 0;
   bool functionKeyLine_ = false;
   std::array<std::string, 10> functionKeys_;
-  std::deque<std::string> typed_;  // key texts waiting: one char, or 0 + scan code
+  std::deque<KeyPress> typed_;  // keys typed and not yet taken
   std::array<std::uint8_t, 256> bios_{};
 };
 

@@ -26,6 +26,13 @@ inline constexpr std::uint8_t kDel = 0x53;
 inline constexpr std::uint8_t FunctionKey(int n) { return static_cast<std::uint8_t>(kF1 + n - 1); }
 }  // namespace scan
 
+// Ordinary keys that edit rather than type a character.
+namespace ascii {
+inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kEscape = 27;
+}  // namespace ascii
+
 // One keystroke as the keyboard delivers it: an ordinary character (code
 // page 437 code) or an extended key (scan code). Function keys are extended
 // keys; the console turns them into their programmed texts.

@@ -2,63 +2,59 @@
 
 #include <algorithm>
 
-#include "commands/CommandLine.h"
-#include "game/Game.h"
+#include "commands/TypedCommand.h"
 #include "player/Movement.h"
+#include "state/Game.h"
+#include "world/MapGlyphs.h"
+#include "world/RoomPage.h"
 
 namespace morglub {
 namespace {
 
-constexpr std::uint8_t kPlayerMarker = 5;
-
 struct Step {
-  char scanCode;
+  std::uint8_t scanCode;
   int rows;
   int cols;
 };
 
-// The eight movement keys, by the scan code that ends their key text.
+// The eight movement keys.
 constexpr Step kSteps[] = {
-    {'H', -1, 0}, {'P', +1, 0}, {'K', 0, -1}, {'M', 0, +1},  // up, down, left, right
-    {'G', -1, -1}, {'I', -1, +1}, {'O', +1, -1}, {'Q', +1, +1},  // Home, PgUp, End, PgDn
+    {scan::kUp, -1, 0},    {scan::kDown, +1, 0},  {scan::kLeft, 0, -1}, {scan::kRight, 0, +1},
+    {scan::kHome, -1, -1}, {scan::kPgUp, -1, +1}, {scan::kEnd, +1, -1}, {scan::kPgDn, +1, +1},
 };
-
-void DrawAt(Console& console, int gridRow, int gridCol, std::uint8_t glyph) {
-  console.Locate(gridRow + 2, gridCol + 2, 0);
-  console.PrintText(std::string(1, static_cast<char>(glyph)));
-}
 
 // Draws the marker on the player's cell and blanks the cell he left; after a
 // refused pick-up the object shows again and the player is back where he was.
 void Redraw(Game& game) {
   PlayerState& player = game.player;
-  game.console.SetColor(7, 0);
+  Console& console = game.console;
+  console.SetColor(7, 0);
   if (!player.pickupRefused) {
-    DrawAt(game.console, player.prevRow, player.prevCol, ' ');
+    DrawCell(console, player.prevRow, player.prevCol, ' ');
   } else {
-    DrawAt(game.console, player.row, player.col, game.room.roomGrid[player.row][player.col]);
-    DrawAt(game.console, player.prevRow, player.prevCol, kPlayerMarker);
+    DrawCell(console, player.row, player.col, game.room.roomGrid[player.row][player.col]);
+    DrawCell(console, player.prevRow, player.prevCol, glyph::kPlayerMarker);
     std::swap(player.row, player.prevRow);
     std::swap(player.col, player.prevCol);
   }
   player.pickupRefused = false;
-  DrawAt(game.console, player.row, player.col, kPlayerMarker);
+  DrawCell(console, player.row, player.col, glyph::kPlayerMarker);
 }
 
 // The room's creatures take their turns here, once a beat.
 void CreatureTurns(Game&) {}
 
-void HandleKey(Game& game, const std::string& key) {
+void HandleKey(Game& game, KeyPress key) {
   PlayerState& player = game.player;
-  if (key.size() == 2) game.speaker.Tone(100, 0.05);  // a click for every extended key
+  if (key.extended) game.speaker.Tone(100, 0.05);  // a click for every extended key
   player.prevRow = player.row;
   player.prevCol = player.col;
-  if (key.size() != 2) {
-    ReadCommandKey(game, key);
+  if (!key.extended) {
+    ReadCommandKey(game, key.code);
     return;
   }
   for (const Step& step : kSteps) {
-    if (key[1] == step.scanCode) {
+    if (key.code == step.scanCode) {
       player.row += step.rows;
       player.col += step.cols;
       StepPlayer(game);
@@ -92,7 +88,7 @@ void MainLoop(Game& game) {
   double nextBeat = clock.Now() + beat;
   bool creaturesMovedThisBeat = false;
   for (;;) {
-    const std::string key = console.PollKey();
+    const std::optional<KeyPress> key = console.PollKey();
     if (clock.Now() >= nextBeat) {
       while (nextBeat <= clock.Now()) nextBeat += beat;  // a long turn is not made up for
       creaturesMovedThisBeat = false;
@@ -101,11 +97,11 @@ void MainLoop(Game& game) {
       creaturesMovedThisBeat = true;
       CreatureTurns(game);
     }
-    if (key.empty()) {
+    if (!key) {
       console.GetKeyboard().WaitForKey(nextBeat);
       continue;
     }
-    HandleKey(game, key);
+    HandleKey(game, *key);
     Redraw(game);
   }
 }

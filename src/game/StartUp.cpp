@@ -7,7 +7,7 @@
 
 #include "console/RunTimeFailure.h"
 #include "console/Waits.h"
-#include "game/Game.h"
+#include "state/Game.h"
 #include "game/TitleStory.h"
 #include "objects/GameFile.h"
 #include "objects/GameFileName.h"
@@ -68,30 +68,30 @@ int SeedSeconds(Game& game) { return game.options.seed.value_or(ClockSeconds(gam
 void DetectDisplay(Game& game) {
   Console& console = game.console;
   if (console.ReadBiosByte(bios::kEgaInformation) == 2) {
-    game.display.colorDisplay = "NO";
+    game.display.colorDisplay = ColorDisplay::Monochrome;
     console.SetScreenMode(10);
     game.display.textOnly = true;
     return;
   }
   switch (console.ReadBiosByte(bios::kEquipment) & 0x30) {
     case 0x30:
-      game.display.colorDisplay = "NO";
+      game.display.colorDisplay = ColorDisplay::Monochrome;
       console.SetScreenMode(0);
       game.display.textOnly = true;
       break;
     case 0x20:
-      game.display.colorDisplay = "YES";
+      game.display.colorDisplay = ColorDisplay::Color;
       console.SetScreenMode(0);
       game.display.textOnly = false;
       break;
     default:
-      game.display.colorDisplay = "";
+      game.display.colorDisplay = ColorDisplay::Undetected;
       game.display.textOnly = true;
       break;
   }
 }
 
-bool AnswersYes(Game& game) { return game.console.WaitKey() == "Y"; }
+bool AnswersYes(Game& game) { return game.console.WaitKey() == KeyPress::Char('Y'); }
 
 bool TextWay(Game& game) {
   Console& console = game.console;
@@ -203,7 +203,7 @@ void BeginPlay(Game& game) {
   console.SetColor(0, 0);
   console.SetScreenMode(0);
   console.SetWidth(80);
-  if (game.display.colorDisplay == "YES") console.SetWidth(40);
+  if (game.display.colorDisplay == ColorDisplay::Color) console.SetWidth(40);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/Waits.h"
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace morglub {
 namespace {

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "console/RunTimeFailure.h"
-#include "game/Game.h"
 #include "game/MainLoop.h"
 #include "game/StartUp.h"
-#include "game/Transfer.h"
+#include "puzzles/PlaceRules.h"
+#include "state/Game.h"
+#include "state/Transfer.h"
 #include "world/RoomEntry.h"
 
 namespace morglub {
@@ -16,13 +17,15 @@ namespace {
 
 // Room after room: each entry runs until something asks for another room or
 // for the end, and the next entry starts afresh here rather than nesting.
-void PlayRooms(Game& game) {
+// Returns why the game ended.
+Ending PlayRooms(Game& game) {
   for (;;) {
     try {
       EnterRoom(game);
+      RunEnteringRules(game);
       MainLoop(game);
     } catch (const Transfer& transfer) {
-      if (transfer.kind == Transfer::Kind::EndProgram) return;
+      if (transfer.kind == Transfer::Kind::EndGame) return transfer.ending;
     }
   }
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "objects/ObjectTable.h"
+#include "state/ObjectTable.h"
 
 namespace morglub {
 

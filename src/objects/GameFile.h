@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "objects/ObjectTable.h"
+#include "state/LastingState.h"
 
 namespace morglub {
 

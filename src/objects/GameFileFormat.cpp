@@ -5,7 +5,7 @@
 
 #include "console/RunTimeFailure.h"
 #include "objects/RoomCodes.h"
-#include "world/RoomState.h"
+#include "state/RoomState.h"
 
 namespace morglub {
 namespace {
@@ -16,7 +16,6 @@ constexpr int kMaxNumberDigits = 9;
 constexpr int kScoreLimit = 999999;
 constexpr int kLastSwordState = 5;
 constexpr std::string_view kDeadPrefix = "DEAD";
-constexpr std::string_view kMonsterRoom = "G3";
 constexpr std::string_view kDeadSlot = "    ";
 
 struct Field {
@@ -154,7 +153,7 @@ GameHeader ReadHeader(std::string_view line, const DamageReport& report) {
   header.jarTaken = fields.Number("the jar flag", 0, 1);
   header.beesLoose = fields.Number("the bees flag", 0, 1);
   header.swordState = fields.Number("the sword state", 0, kLastSwordState);
-  if (header.currentRoom == kWalkedOut) return header;
+  if (header.currentRoom == place::kWalkedOut) return header;
   if (!IsRoomCode(header.currentRoom)) report.Fail("\"" + header.currentRoom + "\" is not a room");
   if (header.entryRow < 1 || header.entryCol < 1) report.Fail("the entry cell is outside the room");
   return header;
@@ -235,7 +234,7 @@ void RebuildCreatureSlots(const ObjectTable& objects, std::array<std::string, kC
     if (!row.IsCreature()) continue;
     if (next == slots.size()) break;
     const bool dead = row.name.substr(0, kDeadPrefix.size()) == kDeadPrefix;
-    slots[next++] = dead && row.homeRoom != kMonsterRoom ? std::string(kDeadSlot) : row.homeRoom;
+    slots[next++] = dead && row.homeRoom != place::kGrandHall ? std::string(kDeadSlot) : row.homeRoom;
   }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "objects/ObjectTable.h"
+#include "state/LastingState.h"
 
 namespace morglub {
 

@@ -9,7 +9,7 @@ bool IsRoomCode(std::string_view code) {
 }
 
 bool IsOffRoomLocation(std::string_view code) {
-  return code == kCarried || code == kUsedUp || code == kUnderworld || code == kNowhere;
+  return code == place::kCarried || code == place::kUsedUp || code == place::kUnderworld || code == place::kNowhere;
 }
 
 }  // namespace morglub

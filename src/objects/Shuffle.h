@@ -8,8 +8,8 @@
 #include <functional>
 #include <string_view>
 
-#include "game/Random.h"
-#include "objects/ObjectTable.h"
+#include "state/Random.h"
+#include "state/LastingState.h"
 
 namespace morglub {
 

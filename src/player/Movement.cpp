@@ -1,45 +1,31 @@
 #include "player/Movement.h"
 
 #include "console/Waits.h"
-#include "game/Game.h"
 #include "player/Exits.h"
-#include "player/Light.h"
-#include "puzzles/Pole.h"
+#include "puzzles/PlaceRules.h"
+#include "state/Game.h"
+#include "world/MapGlyphs.h"
+#include "world/RoomPage.h"
 
 namespace morglub {
 namespace {
-
-void Say(Game& game, const char* message) {
-  game.console.Locate(21, 3);
-  game.console.PrintText(message);
-}
 
 void GoBack(Game& game) {
   game.player.row = game.player.prevRow;
   game.player.col = game.player.prevCol;
 }
 
-// The stairs down of the storage room and the farm office are dark: without
-// the right light the player stays where he was.
-void DarkStairs(Game& game, bool toneFirst, bool (*lightTest)(Game&)) {
-  if (toneFirst) game.speaker.Tone(100, 2);
-  if (lightTest(game)) LeaveRoom(game);
-  game.speaker.Tone(100, 2);
-  GoBack(game);
-}
-
 }  // namespace
 
 void Bump(Game& game, const char* message) {
   game.speaker.Tone(100, 2);
-  Say(game, message);
+  Say(game.console, message);
   ClearMessageLines(game.console);
   GoBack(game);
 }
 
 void StepPlayer(Game& game) {
   PlayerState& player = game.player;
-  const RoomCode& room = game.lasting.header.currentRoom;
 
   // A wall cell may be a doorway; a diagonal step into a corner tries both walls.
   if (player.row == 0) EdgeDoorTest(game);
@@ -47,9 +33,16 @@ void StepPlayer(Game& game) {
   if (player.col == 0) EdgeDoorTest(game);
   if (player.col == kGridCols + 1) EdgeDoorTest(game);
 
-  // The two halves of the dining room have no wall between them.
-  if (room == "G7_2" && player.col > kGridCols) LeaveRoom(game, ExitWay::OpenSide);
-  if (room == "G7_1" && player.col < 1) LeaveRoom(game, ExitWay::OpenSide);
+  switch (RunStepRules(game)) {
+    case StepVerdict::NotMine:
+      break;
+    case StepVerdict::GoBack:
+      return GoBack(game);
+    case StepVerdict::LeaveByPosition:
+      LeaveRoom(game);
+    case StepVerdict::LeaveByOpenSide:
+      LeaveRoom(game, ExitWay::OpenSide);
+  }
 
   if (player.row < 1 || player.row > kGridRows) {
     Bump(game, "OUCH I STUBBED MY TOE");
@@ -61,14 +54,7 @@ void StepPlayer(Game& game) {
   }
 
   const std::uint8_t feature = game.room.featureGrid[player.row][player.col];
-  if (room == "G11" && feature == 'D') return DarkStairs(game, true, CandleTest);
-  if (room == "G12" && feature == 'D') return DarkStairs(game, false, LampTest);
-  if (feature == 'U') LeaveRoom(game);
-  if (room == "S9" && feature == 'P') {
-    PoleSlide(game);
-    LeaveRoom(game);
-  }
-  if (feature == 'D') LeaveRoom(game);
+  if (feature == glyph::kStairsUp || feature == glyph::kStairsDown) LeaveRoom(game);
   if (feature != kFree) {
     Bump(game, "OUCH !!! THAT SMARTS");
     return;
@@ -83,15 +69,15 @@ void TakeObject(Game& game) {
   while (slot <= kInventorySlots && slots[slot - 1] != kFree) ++slot;
   if (slot > kInventorySlots) {
     game.speaker.Tone(100, 2);
-    Say(game, "I can't carry any more");
+    Say(game.console, "I can't carry any more");
     player.pickupRefused = true;
     ClearMessageLines(game.console);
-    Say(game, "I must drop something");
+    Say(game.console, "I must drop something");
     ClearMessageLines(game.console);
     return;
   }
   game.speaker.Tone(500, 2);
-  Say(game, "OK");
+  Say(game.console, "OK");
   if (InsideRoom(player.row, player.col)) {
     slots[slot - 1] = game.room.roomGrid[player.row][player.col];
     game.room.roomGrid[player.row][player.col] = kFree;
@@ -106,7 +92,7 @@ void ClaimObject(Game& game, int slot) {
   const std::uint8_t glyph = game.room.inventory[slot - 1];
   for (auto& object : game.lasting.objects) {
     if (object.glyph == glyph) {
-      object.location = "MAN";
+      object.location = place::kCarried;
       object.row = 0;
       object.col = 0;
     }

@@ -1,9 +1,12 @@
-#include "puzzles/Pole.h"
-
+// The sewing room's pole drops the player to the storage room below, with a
+// falling whistle and a bad landing.
 #include <string>
 
 #include "console/Waits.h"
-#include "game/Game.h"
+#include "puzzles/Rules.h"
+#include "state/Game.h"
+#include "world/MapGlyphs.h"
+#include "world/RoomPage.h"
 
 namespace morglub {
 namespace {
@@ -13,17 +16,23 @@ namespace {
 constexpr double kPauseBeforeLanding = 0.2;
 constexpr double kPauseAfterLanding = 0.5;
 
-}  // namespace
-
 void PoleSlide(Game& game) {
   for (int frequency = 1000; frequency >= 700; frequency -= 5) game.speaker.Tone(frequency, 1);
   WaitSeconds(game.clock(), kPauseBeforeLanding);
   game.speaker.Tone(500, 2);
-  game.console.Locate(21, 3);
-  game.console.PrintText("I missed the pillow");
+  Say(game.console, "I missed the pillow");
   WaitSeconds(game.clock(), kPauseAfterLanding);
-  game.console.Locate(21, 3);
-  game.console.PrintText(std::string(26, ' '));
+  Say(game.console, std::string(26, ' '));
+}
+
+}  // namespace
+
+StepVerdict SewingRoomPole(Game& game) {
+  const PlayerState& player = game.player;
+  if (game.currentRoom() != place::kSewingRoom || !InsideRoom(player.row, player.col)) return StepVerdict::NotMine;
+  if (game.room.featureGrid[player.row][player.col] != glyph::kPole) return StepVerdict::NotMine;
+  PoleSlide(game);
+  return StepVerdict::LeaveByPosition;
 }
 
 }  // namespace morglub

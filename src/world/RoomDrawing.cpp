@@ -5,34 +5,24 @@
 #include <string>
 
 #include "console/RunTimeFailure.h"
-#include "game/Game.h"
+#include "state/Game.h"
+#include "world/MapGlyphs.h"
+#include "world/RoomPage.h"
 #include "world/RoomTable.h"
 
 namespace morglub {
 namespace {
 
-constexpr std::uint8_t kWallGlyph = 178;
 constexpr int kTopWallRow = 0;
 constexpr int kBottomWallRow = kGridRows + 1;
 constexpr int kLeftWallCol = 0;
 constexpr int kRightWallCol = kGridCols + 1;
-// The doorway stretches: columns 6..15 of the top and bottom walls, rows 4..7
-// of the left and right walls.
-constexpr int kFirstDoorCol = 6;
-constexpr int kLastDoorCol = 15;
-constexpr int kFirstDoorRow = 4;
-constexpr int kLastDoorRow = 7;
 
 constexpr std::array<std::uint8_t, 12> kCreatureGlyphs = {1, 157, 127, 21, 232, 42, 153, 235, 118, 132, 155, 2};
 
 // The key hole of the barn sits in the furniture at this cell.
 constexpr int kKeyHoleRow = 5;
 constexpr int kKeyHoleCol = 20;
-
-void PutGlyph(Console& console, int row, int col, std::uint8_t glyph) {
-  console.Locate(row + 2, col + 2);
-  console.PrintText(std::string(1, static_cast<char>(glyph)));
-}
 
 // The door cell list entry of a wall cell, or nullptr outside the stretches.
 std::uint8_t* DoorCell(RoomState& room, WallSide side, int index) {
@@ -54,16 +44,16 @@ std::uint8_t* DoorCell(RoomState& room, WallSide side, int index) {
 void PutWallGlyph(Console& console, WallSide side, int index, std::uint8_t glyph) {
   switch (side) {
     case WallSide::Top:
-      PutGlyph(console, kTopWallRow, index, glyph);
+      DrawCell(console, kTopWallRow, index, glyph);
       break;
     case WallSide::Bottom:
-      PutGlyph(console, kBottomWallRow, index, glyph);
+      DrawCell(console, kBottomWallRow, index, glyph);
       break;
     case WallSide::Left:
-      PutGlyph(console, index, kLeftWallCol, glyph);
+      DrawCell(console, index, kLeftWallCol, glyph);
       break;
     case WallSide::Right:
-      PutGlyph(console, index, kRightWallCol, glyph);
+      DrawCell(console, index, kRightWallCol, glyph);
       break;
   }
 }
@@ -86,9 +76,9 @@ HidingPlace& CurrentHidingPlace(RoomState& room) {
 // Moves to the next side-list line; false when the list has run down to the
 // message lines, where names are no longer printed (they still count).
 bool LocateSideListLine(Game& game) {
-  const int row = kFirstSideListRow + game.room.panelLine;
-  if (row > kLastSideListRow) return false;
-  game.console.Locate(row, kSideListColumn);
+  const int row = room_page::kFirstSideListRow + game.room.panelLine;
+  if (row > room_page::kLastSideListRow) return false;
+  game.console.Locate(row, room_page::kSideListColumn);
   return true;
 }
 
@@ -105,25 +95,25 @@ bool IsCreatureGlyph(std::uint8_t glyph) { return std::ranges::find(kCreatureGly
 void DrawWalls(Game& game, const RoomRecord& record) {
   Console& console = game.console;
   RoomState& room = game.room;
-  if (game.display.colorDisplay == "NO") room.wallColor = 7;
+  if (game.display.colorDisplay == ColorDisplay::Monochrome) room.wallColor = 7;
   console.SetColor(room.wallColor, 0);
   for (int row = 1; row <= kGridRows; ++row) {
-    PutGlyph(console, row, kRightWallCol, kWallGlyph);
-    PutGlyph(console, row, kLeftWallCol, kWallGlyph);
+    DrawCell(console, row, kRightWallCol, glyph::kWall);
+    DrawCell(console, row, kLeftWallCol, glyph::kWall);
     if (row < kFirstDoorRow || row > kLastDoorRow) continue;
     room.leftWall[row - kFirstDoorRow] = record.leftDoorGlyph;
     room.rightWall[row - kFirstDoorRow] = record.rightDoorGlyph;
-    PutGlyph(console, row, kLeftWallCol, record.leftDoorGlyph);
-    PutGlyph(console, row, kRightWallCol, record.rightDoorGlyph);
+    DrawCell(console, row, kLeftWallCol, record.leftDoorGlyph);
+    DrawCell(console, row, kRightWallCol, record.rightDoorGlyph);
   }
   for (int col = kLeftWallCol; col <= kRightWallCol; ++col) {
-    PutGlyph(console, kTopWallRow, col, kWallGlyph);
-    PutGlyph(console, kBottomWallRow, col, kWallGlyph);
+    DrawCell(console, kTopWallRow, col, glyph::kWall);
+    DrawCell(console, kBottomWallRow, col, glyph::kWall);
     if (col < kFirstDoorCol || col > kLastDoorCol) continue;
     room.topWall[col - kFirstDoorCol] = record.topDoorGlyph;
     room.bottomWall[col - kFirstDoorCol] = record.bottomDoorGlyph;
-    PutGlyph(console, kTopWallRow, col, record.topDoorGlyph);
-    PutGlyph(console, kBottomWallRow, col, record.bottomDoorGlyph);
+    DrawCell(console, kTopWallRow, col, record.topDoorGlyph);
+    DrawCell(console, kBottomWallRow, col, record.bottomDoorGlyph);
   }
   for (const WallChange& change : record.wallChanges) ApplyWallChange(game, change);
 }
@@ -132,8 +122,8 @@ void DrawFeature(Game& game, int row, int col) {
   Console& console = game.console;
   RoomState& room = game.room;
   CheckGridCell(row, col);
-  console.Locate(row + 2, col + 2);
-  if (game.lasting.header.currentRoom == "B6" && row == kKeyHoleRow && col == kKeyHoleCol) {
+  LocateCell(console, row, col);
+  if (game.currentRoom() == place::kBarn && row == kKeyHoleRow && col == kKeyHoleCol) {
     console.SetColor(0, room.wallColor);  // black on the room colour
   }
   console.PrintText(std::string(1, static_cast<char>(room.featureGrid[row][col])));
@@ -159,7 +149,7 @@ void ShowObjectsAt(Game& game, int row, int col, int objectNumber) {
   CheckGridCell(row, col);
   // The SWORD lies under the living MONSTER until the MONSTER is dead.
   const bool swordUnderMonster =
-      objects[object::kSword].location == "G3" && objects[object::kMonster].name == "MONSTER";
+      objects[object::kSword].location == place::kGrandHall && objects[object::kMonster].name == "MONSTER";
   for (int number = 1; number <= kObjectCount; ++number) {
     const ObjectRow& thing = objects[number];
     if (number == object::kSword && swordUnderMonster) continue;
@@ -172,7 +162,7 @@ void ShowObjectsAt(Game& game, int row, int col, int objectNumber) {
     if (printed) console.PrintText(thing.name);
     if (room.mazeBlink) console.SetColor(kBlinkingWhite, 0);
     ++room.panelLine;
-    PutGlyph(console, row, col, glyph);
+    DrawCell(console, row, col, glyph);
   }
   for (int entry = 1; entry <= room.hidingCount; ++entry) {
     HidingPlace& place = room.hidingPlaces.at(static_cast<std::size_t>(entry - 1));

@@ -10,12 +10,6 @@ namespace morglub {
 struct Game;
 struct RoomRecord;
 
-// Screen place of the side list; names below kLastSideListRow are not
-// printed, as the message lines start at row 20.
-inline constexpr int kSideListColumn = 27;
-inline constexpr int kFirstSideListRow = 2;
-inline constexpr int kLastSideListRow = 19;
-
 inline constexpr int kBlinkingWhite = 23;
 
 // A cell of the grid layers (rows 0..10, columns 0..20); anything else, such

@@ -3,17 +3,14 @@
 #include <string>
 
 #include "console/RunTimeFailure.h"
-#include "game/Game.h"
-#include "game/Transfer.h"
+#include "state/Game.h"
+#include "state/Transfer.h"
 #include "world/RoomDrawing.h"
+#include "world/RoomPage.h"
 #include "world/RoomTable.h"
 
 namespace morglub {
 namespace {
-
-constexpr int kMessageRow = 21;
-constexpr int kMessageCol = 3;
-constexpr int kRoomNameRow = 1;
 
 // The face of the morglub maze blinks, except on a display that is neither
 // colour nor monochrome.
@@ -21,8 +18,7 @@ constexpr int kFaceRow = 5;
 constexpr int kFaceCol = 9;
 
 void ResetVisitValues(Game& game) {
-  game.commandLine.clear();
-  game.commandLength = 0;
+  game.typed = TypedLine{};
   game.creature.row = 0;
   game.creature.announceFlag = 0;
   game.creature.creatureDamage = 0;
@@ -39,22 +35,22 @@ void ClearGrids(RoomState& room) {
   }
 }
 
-bool IsMaze(const RoomCode& code) { return code == "T2" || code == "T3"; }
+bool IsMaze(const RoomCode& code) { return code == place::kRedMazeWest || code == place::kRedMazeEast; }
 
 // The colour of the next cell of the record. The closing cell sets it too, so
 // the maze rooms go on blinking for the objects drawn after the cells.
 void SetCellColor(Game& game, const RoomCell& cell) {
   RoomState& room = game.room;
-  const RoomCode& code = game.lasting.header.currentRoom;
-  const std::string& display = game.display.colorDisplay;
+  const RoomCode& code = game.currentRoom();
+  const ColorDisplay display = game.display.colorDisplay;
   if (IsMaze(code)) {
     game.console.SetColor(kBlinkingWhite, 0);
     room.mazeBlink = true;
     return;
   }
   room.mazeBlink = false;
-  const bool blinkingFace =
-      code == "B4" && cell.row == kFaceRow && cell.col == kFaceCol && (display == "YES" || display == "NO");
+  const bool blinkingFace = code == place::kMorglubMaze && cell.row == kFaceRow && cell.col == kFaceCol &&
+                            display != ColorDisplay::Undetected;
   game.console.SetColor(blinkingFace ? kBlinkingWhite : room.wallColor, 0);
 }
 
@@ -100,7 +96,7 @@ void PlaceBody(Game& game, const ObjectRow& body) {
 // Returns whether the SWORD was so recorded.
 bool SwordOnDeadMonster(Game& game, int number) {
   const ObjectTable& objects = game.lasting.objects;
-  if (game.lasting.header.currentRoom != "G3" || number == 1) return false;
+  if (game.currentRoom() != place::kGrandHall || number == 1) return false;
   if (objects[number - 1].name != "DEAD MONSTER") return false;
   const CreatureState& creature = game.creature;
   if (objects[number].row != creature.row || objects[number].col != creature.col) return false;
@@ -108,7 +104,7 @@ bool SwordOnDeadMonster(Game& game, int number) {
   CheckGridCell(creature.row, creature.col);
   if (room.roomGrid[creature.row][creature.col] != kFree) {
     room.hidingPlaces[0] = HidingPlace{"DEAD MONSTER", "SWORD"};
-    room.roomGrid[creature.row][creature.col] = 157;
+    room.roomGrid[creature.row][creature.col] = objects.GlyphOf(object::kSword);
   }
   return true;
 }
@@ -130,7 +126,7 @@ void PlaceThing(Game& game, int number) {
 }
 
 void PlaceObjects(Game& game) {
-  const RoomCode& code = game.lasting.header.currentRoom;
+  const RoomCode& code = game.currentRoom();
   RoomState& room = game.room;
   std::size_t nextSlot = 0;
   for (int number = 1; number <= kObjectCount; ++number) {
@@ -138,10 +134,9 @@ void PlaceObjects(Game& game) {
     if (thing.homeRoom == code && thing.name.starts_with("DEAD")) PlaceBody(game, thing);
     if (!SwordOnDeadMonster(game, number) && thing.location == code) PlaceThing(game, number);
     // Nobody carries more than six things; a seventh would have no slot.
-    if (thing.location == "MAN" && nextSlot < room.inventory.size()) {
+    if (thing.location == place::kCarried && nextSlot < room.inventory.size()) {
       room.inventory[nextSlot++] = static_cast<std::uint8_t>(thing.glyph);
     }
-    if (thing.name == "DEAD SPIDER") game.spiderGone = true;
   }
 }
 
@@ -150,16 +145,15 @@ void PlaceObjects(Game& game) {
 void EnterRoom(Game& game) {
   Console& console = game.console;
   RoomState& room = game.room;
-  const RoomCode code = game.lasting.header.currentRoom;
+  const RoomCode code = game.currentRoom();
 
-  console.Locate(kMessageRow, kMessageCol);
-  console.PrintText("reading room information");
+  Say(console, "reading room information");
   // The way out through the gate is the ending, not a room.
-  if (code == "END") throw Transfer{Transfer::Kind::EndProgram};
+  if (code == place::kWalkedOut) throw Transfer::End(Ending::WalkedOut);
 
   ResetVisitValues(game);
   ClearGrids(room);
-  if (game.display.colorDisplay == "YES") console.SetWidth(40);
+  if (game.display.colorDisplay == ColorDisplay::Color) console.SetWidth(40);
   room.hidingPlaces.fill(HidingPlace{});
   console.ClearScreen();
 
@@ -173,7 +167,7 @@ void EnterRoom(Game& game) {
   room.inventory.fill(kFree);
   room.panelLine = 0;
   room.hidingCount = 1;
-  console.Locate(kRoomNameRow, kSideListColumn);
+  console.Locate(room_page::kRoomNameRow, room_page::kSideListColumn);
   console.PrintText(room.roomName);
 
   DrawCells(game, *record);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "world/RoomState.h"
+#include "state/RoomState.h"
 
 namespace morglub::listing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/MapGlyphs.h"
 #include "world/RoomListing.h"
 
 namespace morglub {
@@ -22,12 +23,12 @@ constexpr std::uint8_t kBlank = 32;
 constexpr std::uint8_t kLight = 176;   // ░ most furniture
 constexpr std::uint8_t kMedium = 177;  // ▒
 constexpr std::uint8_t kDark = 178;    // ▓ walls, maze walls, some furniture
-constexpr std::uint8_t kLockedGate = 22;
-constexpr std::uint8_t kLockedDoor = 186;
+using glyph::kLockedDoor;
+using glyph::kLockedGate;
 constexpr std::uint8_t kHedge = 244;  // ⌠ roses and hedges
-constexpr std::uint8_t kStairsUp = 'U';
-constexpr std::uint8_t kStairsDown = 'D';
-constexpr std::uint8_t kPole = 'P';
+using glyph::kPole;
+using glyph::kStairsDown;
+using glyph::kStairsUp;
 
 // The plan is laid out by hand, to be read beside the drawings of the rooms.
 // clang-format off

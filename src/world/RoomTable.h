@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "objects/ObjectTable.h"
+#include "state/ObjectTable.h"
 
 namespace morglub {
 

@@ -89,31 +89,34 @@ TEST_F(ConsoleKeys, FunctionKeyTypesItsText) {
   console.SetFunctionKey(2, "INVENTORY\r");
   keyboard.keys.push_back(KeyPress::Extended(scan::FunctionKey(2)));
   std::string typed;
-  for (std::string key; !(key = console.PollKey()).empty();) typed += key;
+  while (const auto key = console.PollKey()) {
+    EXPECT_FALSE(key->extended);
+    typed += static_cast<char>(key->code);
+  }
   EXPECT_EQ(typed, "INVENTORY\r");
 }
 
-TEST_F(ConsoleKeys, ExtendedKeysArriveAsTwoCharacters) {
+TEST_F(ConsoleKeys, ExtendedKeysArriveAsTheirScanCodes) {
   keyboard.keys.push_back(KeyPress::Extended(scan::kPgDn));
   keyboard.keys.push_back(KeyPress::Extended(scan::FunctionKey(7)));  // no text set: the key itself
-  EXPECT_EQ(console.PollKey(), std::string("\0Q", 2));
-  EXPECT_EQ(console.PollKey(), std::string("\0A", 2));
-  EXPECT_EQ(console.PollKey(), "");
+  EXPECT_EQ(console.PollKey(), KeyPress::Extended(scan::kPgDn));
+  EXPECT_EQ(console.PollKey(), KeyPress::Extended(0x41));
+  EXPECT_EQ(console.PollKey(), std::nullopt);
 }
 
 TEST_F(ConsoleKeys, CapsLockTurnsLettersToCapitals) {
   keyboard.Type("ab1");
-  EXPECT_EQ(console.PollKey(), "a");
+  EXPECT_EQ(console.PollKey(), KeyPress::Char('a'));
   console.WriteBiosByte(bios::kKeyboardFlags, console.ReadBiosByte(bios::kKeyboardFlags) | bios::kCapsLock);
-  EXPECT_EQ(console.PollKey(), "B");
-  EXPECT_EQ(console.PollKey(), "1");
+  EXPECT_EQ(console.PollKey(), KeyPress::Char('B'));
+  EXPECT_EQ(console.PollKey(), KeyPress::Char('1'));
 }
 
-TEST_F(ConsoleKeys, WaitKeyGivesTheFirstCharacter) {
+TEST_F(ConsoleKeys, WaitKeyWaitsForTheNextKeyOfEitherKind) {
   keyboard.keys.push_back(KeyPress::Extended(scan::kUp));
   keyboard.Type("Y");
-  EXPECT_EQ(console.WaitKey(), std::string(1, '\0'));
-  EXPECT_EQ(console.WaitKey(), "Y");
+  EXPECT_EQ(console.WaitKey(), KeyPress::Extended(scan::kUp));
+  EXPECT_EQ(console.WaitKey(), KeyPress::Char('Y'));
 }
 
 TEST_F(ConsoleKeys, InputLineEchoesEditsAndTrims) {
@@ -135,10 +138,10 @@ TEST_F(ConsoleKeys, InputLineEchoesEditsAndTrims) {
 TEST_F(ConsoleKeys, DiscardingDropsWhatWasTyped) {
   console.SetFunctionKey(3, "GET ");
   keyboard.keys.push_back(KeyPress::Extended(scan::FunctionKey(3)));
-  EXPECT_EQ(console.PollKey(), "G");
+  EXPECT_EQ(console.PollKey(), KeyPress::Char('G'));
   console.DiscardTypedKeys();
   EXPECT_EQ(keyboard.discards, 1);
-  EXPECT_EQ(console.PollKey(), "");
+  EXPECT_EQ(console.PollKey(), std::nullopt);
 }
 
 struct BiosCase {

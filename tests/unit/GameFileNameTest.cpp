@@ -10,7 +10,7 @@
 
 #include "GameFileTestFolder.h"
 #include "console/RunTimeFailure.h"
-#include "game/Random.h"
+#include "state/Random.h"
 #include "objects/GameFile.h"
 #include "objects/Shuffle.h"
 

@@ -3,7 +3,7 @@
 // SWORD's way back to the MONSTER.
 #include <gtest/gtest.h>
 
-#include "game/Transfer.h"
+#include "state/Transfer.h"
 #include "player/Movement.h"
 #include "unit/RoomEntryFixture.h"
 

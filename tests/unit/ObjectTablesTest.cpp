@@ -8,7 +8,7 @@
 
 #include "objects/BuiltInTables.h"
 #include "objects/RoomCodes.h"
-#include "world/RoomState.h"
+#include "state/RoomState.h"
 
 namespace morglub {
 namespace {
@@ -73,7 +73,7 @@ TEST(BuiltInObjects, HoldTwentyObjectsAndTenCreatures) {
 
 TEST(BuiltInObjects, PlaceFixedThingsOnCellsOfRealRooms) {
   for (const BuiltInObject& row : kBuiltInObjects) {
-    if (row.location == kPlaceAnObject || row.location == kPlaceACreature || row.location == kNowhere) continue;
+    if (row.location == kPlaceAnObject || row.location == kPlaceACreature || row.location == place::kNowhere) continue;
     EXPECT_TRUE(IsRoomCode(row.location)) << row.name;
     EXPECT_TRUE(InsideRoom(row.row, row.col)) << row.name;
   }

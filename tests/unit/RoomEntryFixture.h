@@ -10,7 +10,8 @@
 #include "console/Speaker.h"
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
-#include "game/Game.h"
+#include "state/Game.h"
+#include "puzzles/PlaceRules.h"
 #include "world/RoomEntry.h"
 
 namespace morglub::testing {
@@ -42,6 +43,11 @@ inline constexpr Thing kLocket{23, "LOCKET", 3, "like underworld key"};
 inline constexpr Thing kMorglub{24, "MORGLUB", 2, "1/2 PIG & 1/2 BEAR"};
 inline constexpr Thing kSpider{25, "SPIDER", 42, "BLACK WIDOW"};
 inline constexpr Thing kFalcon{30, "FALCON", 132, "ATLANTA FALCON"};
+
+// The displays start-up may find.
+inline constexpr ColorDisplay kColor = ColorDisplay::Color;
+inline constexpr ColorDisplay kMono = ColorDisplay::Monochrome;
+inline constexpr ColorDisplay kNeither = ColorDisplay::Undetected;
 
 struct RoomEntryFixture {
   RoomEntryFixture() {
@@ -75,10 +81,13 @@ struct RoomEntryFixture {
     return entry;
   }
 
-  void Enter(const std::string& room, const std::string& colorDisplay = "YES") {
+  // Enters the room as the top-level loop does: drawn, then the rules of
+  // the place told.
+  void Enter(const std::string& room, ColorDisplay colorDisplay = ColorDisplay::Color) {
     game.lasting.header.currentRoom = room;
     game.display.colorDisplay = colorDisplay;
     EnterRoom(game);
+    RunEnteringRules(game);
   }
 
   // The screen cell of grid cell (row, col).

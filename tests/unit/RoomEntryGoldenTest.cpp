@@ -20,7 +20,7 @@ const std::filesystem::path kGoldenFolder = std::filesystem::path(__FILE__).pare
 struct GoldenCase {
   const char* name;  // also the dump's file name
   const char* room;
-  const char* colorDisplay;
+  ColorDisplay colorDisplay;
   std::function<void(RoomEntryFixture&)> furnish;
 };
 
@@ -54,40 +54,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Four labelled pieces of furniture; a DIAMOND on the floor is drawn
         // and listed, a LAMP on the DESK is neither.
-        GoldenCase{"G5", "G5", "YES",
+        GoldenCase{"G5", "G5", kColor,
                    [](RoomEntryFixture& f) {
                      f.PutObject(kDiamond, "G5", 6, 15);
                      f.PutObject(kLamp, "G5", 1, 3);
                    }},
         // The dining room's seam in the left wall, the table and its chairs.
-        GoldenCase{"G7_1", "G7_1", "YES", [](RoomEntryFixture& f) { f.PutObject(kKnife, "G7_1", 1, 18); }},
+        GoldenCase{"G7_1", "G7_1", kColor, [](RoomEntryFixture& f) { f.PutObject(kKnife, "G7_1", 1, 18); }},
         // The red maze blinks, its SPIDER too; names stay in the room colour.
-        GoldenCase{"T2", "T2", "YES",
+        GoldenCase{"T2", "T2", kColor,
                    [](RoomEntryFixture& f) {
                      f.PutCreature(kSpider, "T2", 1, 6);
                      f.PutObject(kLocket, "T2", 10, 6);
                    }},
         // The face of the morglub maze blinks.
-        GoldenCase{"B4", "B4", "YES", nullptr},
+        GoldenCase{"B4", "B4", kColor, nullptr},
         // The key hole black on blue, the heart in the right wall blinking.
-        GoldenCase{"B6", "B6", "YES",
+        GoldenCase{"B6", "B6", kColor,
                    [](RoomEntryFixture& f) {
                      f.PutCreature(kMorglub, "B6", 5, 19);
                      f.PutObject(kSilverKey, "B6", 2, 19);
                    }},
         // A balcony: open on the right, the line of rails at column 5.
-        GoldenCase{"S4", "S4", "YES", [](RoomEntryFixture& f) { f.PutCreature(kFalcon, "S4", 5, 2); }},
+        GoldenCase{"S4", "S4", kColor, [](RoomEntryFixture& f) { f.PutCreature(kFalcon, "S4", 5, 2); }},
         // The court yard: no furniture, the locked gate in the bottom wall.
-        GoldenCase{"G1", "G1", "YES", nullptr},
+        GoldenCase{"G1", "G1", kColor, nullptr},
         // The garden: hedges in the top wall leave a three-cell doorway; the
         // JAR on the ROSES is hidden, the BEE flies openly.
-        GoldenCase{"G6_1", "G6_1", "YES",
+        GoldenCase{"G6_1", "G6_1", kColor,
                    [](RoomEntryFixture& f) {
                      f.PutObject(kJar, "G6_1", 9, 18);
                      f.PutCreature(kBee, "G6_1", 6, 15);
                    }},
         // Monochrome: 80 columns, everything in colour 7 but the blinking face.
-        GoldenCase{"B4_mono", "B4", "NO", nullptr}),
+        GoldenCase{"B4_mono", "B4", kMono, nullptr}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RoomEntryFixture.h"
-#include "game/Transfer.h"
+#include "state/Transfer.h"
 #include "world/RoomTable.h"
 
 namespace morglub::testing {
@@ -228,8 +228,7 @@ TEST(RoomEntryTest, CarriedThingsFillTheSlotsInTableOrder) {
 
 TEST(RoomEntryTest, VisitValuesStartAfresh) {
   RoomEntryFixture f;
-  f.game.commandLine = "GET KNI";
-  f.game.commandLength = 7;
+  f.game.typed = TypedLine{"GET KNI", 7};
   f.game.creature.row = 4;
   f.game.creature.announceFlag = 1;
   f.game.creature.creatureDamage = 2.5;
@@ -238,8 +237,8 @@ TEST(RoomEntryTest, VisitValuesStartAfresh) {
   f.Enter("G3");
   const RoomState& room = f.game.room;
 
-  EXPECT_EQ(f.game.commandLine, "");
-  EXPECT_EQ(f.game.commandLength, 0);
+  EXPECT_EQ(f.game.typed.text, "");
+  EXPECT_EQ(f.game.typed.length, 0);
   EXPECT_EQ(f.game.creature.row, 0);
   EXPECT_EQ(f.game.creature.announceFlag, 0);
   EXPECT_EQ(f.game.creature.creatureDamage, 0);
@@ -259,7 +258,7 @@ TEST(RoomEntryTest, VisitValuesStartAfresh) {
 
 TEST(RoomEntryTest, WalkingOutThroughTheGateEndsTheGameWithoutClearing) {
   RoomEntryFixture f;
-  f.game.display.colorDisplay = "YES";
+  f.game.display.colorDisplay = ColorDisplay::Color;
   f.console.Locate(5, 5);
   f.console.PrintText("YOUR SCORE");
   f.game.lasting.header.currentRoom = "END";
@@ -267,7 +266,8 @@ TEST(RoomEntryTest, WalkingOutThroughTheGateEndsTheGameWithoutClearing) {
     EnterRoom(f.game);
     FAIL() << "entering END returned";
   } catch (const Transfer& transfer) {
-    EXPECT_EQ(transfer.kind, Transfer::Kind::EndProgram);
+    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
+    EXPECT_EQ(transfer.ending, Ending::WalkedOut);
   }
   EXPECT_EQ(f.ScreenText(21, 3, 24), "reading room information");
   EXPECT_EQ(f.ScreenText(5, 5, 10), "YOUR SCORE");
@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ColorCase {
   const char* what;
   const char* room;
-  const char* display;
+  ColorDisplay display;
   int row;  // grid cell, or the screen row of a side-list line when col is kSideList
   int col;
   std::uint8_t attribute;
@@ -393,29 +393,29 @@ TEST_P(RoomColorTest, CellsTakeTheColourOfTheirRoomAndDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoomColorTest,
-                         ::testing::Values(ColorCase{"ParlorDesk", "G5", "YES", 1, 1, 0x05},
-                                           ColorCase{"ParlorName", "G5", "YES", 2, kSideList, 0x05},
-                                           ColorCase{"ParlorWall", "G5", "YES", 0, 0, 0x05},
-                                           ColorCase{"MonoParlorDesk", "G5", "NO", 1, 1, 0x07},
-                                           ColorCase{"MonoParlorName", "G5", "NO", 2, kSideList, 0x07},
-                                           ColorCase{"MonoParlorWall", "G5", "NO", 0, 0, 0x07},
-                                           ColorCase{"FaceBlinks", "B4", "YES", 5, 9, kBlinkingWhiteOnBlack},
-                                           ColorCase{"MonoFaceBlinks", "B4", "NO", 5, 9, kBlinkingWhiteOnBlack},
-                                           ColorCase{"FaceSteadyOnNeither", "B4", "", 5, 9, 0x09},
-                                           ColorCase{"MorglubMazeWall", "B4", "YES", 2, 2, 0x09},
-                                           ColorCase{"MonoMorglubMazeWall", "B4", "NO", 2, 2, 0x07},
-                                           ColorCase{"KeyHole", "B6", "YES", 5, 20, 0x10},
-                                           ColorCase{"MonoKeyHole", "B6", "NO", 5, 20, 0x70},
-                                           ColorCase{"RedMazeWallBlinks", "T2", "YES", 2, 2, kBlinkingWhiteOnBlack},
-                                           ColorCase{"RedMazeLocketBlinks", "T2", "YES", 10, 6, kBlinkingWhiteOnBlack},
-                                           ColorCase{"RedMazeSpiderBlinks", "T2", "YES", 1, 6, kBlinkingWhiteOnBlack},
-                                           ColorCase{"RedMazeNamesInRoomColour", "T2", "YES", 3, kSideList, 0x04},
-                                           ColorCase{"RedMazeOuterWall", "T2", "YES", 0, 0, 0x04},
-                                           ColorCase{"MonoRedMazeNames", "T2", "NO", 3, kSideList, 0x07}),
+                         ::testing::Values(ColorCase{"ParlorDesk", "G5", kColor, 1, 1, 0x05},
+                                           ColorCase{"ParlorName", "G5", kColor, 2, kSideList, 0x05},
+                                           ColorCase{"ParlorWall", "G5", kColor, 0, 0, 0x05},
+                                           ColorCase{"MonoParlorDesk", "G5", kMono, 1, 1, 0x07},
+                                           ColorCase{"MonoParlorName", "G5", kMono, 2, kSideList, 0x07},
+                                           ColorCase{"MonoParlorWall", "G5", kMono, 0, 0, 0x07},
+                                           ColorCase{"FaceBlinks", "B4", kColor, 5, 9, kBlinkingWhiteOnBlack},
+                                           ColorCase{"MonoFaceBlinks", "B4", kMono, 5, 9, kBlinkingWhiteOnBlack},
+                                           ColorCase{"FaceSteadyOnNeither", "B4", kNeither, 5, 9, 0x09},
+                                           ColorCase{"MorglubMazeWall", "B4", kColor, 2, 2, 0x09},
+                                           ColorCase{"MonoMorglubMazeWall", "B4", kMono, 2, 2, 0x07},
+                                           ColorCase{"KeyHole", "B6", kColor, 5, 20, 0x10},
+                                           ColorCase{"MonoKeyHole", "B6", kMono, 5, 20, 0x70},
+                                           ColorCase{"RedMazeWallBlinks", "T2", kColor, 2, 2, kBlinkingWhiteOnBlack},
+                                           ColorCase{"RedMazeLocketBlinks", "T2", kColor, 10, 6, kBlinkingWhiteOnBlack},
+                                           ColorCase{"RedMazeSpiderBlinks", "T2", kColor, 1, 6, kBlinkingWhiteOnBlack},
+                                           ColorCase{"RedMazeNamesInRoomColour", "T2", kColor, 3, kSideList, 0x04},
+                                           ColorCase{"RedMazeOuterWall", "T2", kColor, 0, 0, 0x04},
+                                           ColorCase{"MonoRedMazeNames", "T2", kMono, 3, kSideList, 0x07}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 struct WidthCase {
-  const char* display;
+  ColorDisplay display;
   int width;
   int wallColor;
 };
@@ -432,13 +432,13 @@ TEST_P(DisplayWidthTest, ColourDisplaysShowRoomsInFortyColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, DisplayWidthTest,
-                         ::testing::Values(WidthCase{"YES", 40, 12}, WidthCase{"NO", 80, 7}, WidthCase{"", 80, 12}));
+                         ::testing::Values(WidthCase{kColor, 40, 12}, WidthCase{kMono, 80, 7}, WidthCase{kNeither, 80, 12}));
 
 // A monochrome display draws a whole room in white, blinking cells aside.
 TEST(RoomEntryTest, MonochromeDrawsEveryRoomInColourSeven) {
   for (const RoomRecord& record : AllRooms()) {
     RoomEntryFixture f;
-    f.Enter(record.code, "NO");
+    f.Enter(record.code, kMono);
     const Screen& screen = f.console.GetScreen();
     for (int row = 1; row <= Screen::kRows; ++row) {
       for (int col = 1; col <= screen.Width(); ++col) {

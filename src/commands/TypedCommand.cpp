@@ -1,10 +1,10 @@
-#include "commands/CommandLine.h"
+#include "commands/TypedCommand.h"
 
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace morglub {
 
 // The verbs are not in the game yet: typed keys are taken and dropped.
-void ReadCommandKey(Game&, const std::string&) {}
+void ReadCommandKey(Game&, std::uint8_t) {}
 
 }  // namespace morglub

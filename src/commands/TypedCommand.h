@@ -1,13 +1,13 @@
-// The typed command line.
+// The command the player types in a room.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 namespace morglub {
 
 struct Game;
 
 // Takes one ordinary key (a character, Enter, Backspace) typed in a room.
-void ReadCommandKey(Game& game, const std::string& key);
+void ReadCommandKey(Game& game, std::uint8_t character);
 
 }  // namespace morglub

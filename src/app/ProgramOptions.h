@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "console/Console.h"
-#include "game/Options.h"
+#include "state/Options.h"
 
 namespace morglub {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "objects/ObjectTable.h"
+#include "state/Places.h"
 
 namespace morglub {
 
@@ -15,6 +15,13 @@ inline constexpr int kGridCols = 20;  // columns 1..20; 0 and 11/21 are the wall
 // One value per cell, indexed [row 0..10][column 0..20].
 template <typename T>
 using GridLayer = std::array<std::array<T, kGridCols + 1>, kGridRows + 1>;
+
+// Doorways can only be wall cells of these stretches: columns of the top and
+// bottom walls, rows of the left and right walls.
+inline constexpr int kFirstDoorCol = 6;
+inline constexpr int kLastDoorCol = 15;
+inline constexpr int kFirstDoorRow = 4;
+inline constexpr int kLastDoorRow = 7;
 
 inline constexpr std::uint8_t kFree = ' ';
 
@@ -43,7 +50,8 @@ struct RoomState {
   int wallColor = 7;
 
   // Glyphs of the doorway stretches as drawn: top and bottom walls for grid
-  // columns 6..15 (index 0..9), left and right walls for rows 4..7 (0..3).
+  // columns 6..15 (index 0..9), left and right walls for rows 4..7 (0..3);
+  // ' ' is an open doorway.
   std::array<std::uint8_t, 10> topWall{};
   std::array<std::uint8_t, 10> bottomWall{};
   std::array<std::uint8_t, 4> leftWall{};

@@ -1,13 +1,13 @@
-// The lasting state of a game: the thirty rows of things and creatures, and
-// the seven values of a game file's first line.
+// The thirty rows of things and creatures, numbered as the game addresses them.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
-namespace morglub {
+#include "state/Places.h"
 
-using RoomCode = std::string;
+namespace morglub {
 
 struct ObjectRow {
   std::string name;         // a killed creature's name gets "DEAD " in front
@@ -36,13 +36,19 @@ class ObjectTable {
   auto end() const { return rows_.end(); }
   friend bool operator==(const ObjectTable&, const ObjectTable&) = default;
 
+  // The mark of thing `number` on the map.
+  std::uint8_t GlyphOf(int number) const { return static_cast<std::uint8_t>((*this)[number].glyph); }
+
  private:
   std::array<ObjectRow, kObjectCount> rows_{};
 };
 
 // Row numbers that the game addresses directly.
 namespace object {
+inline constexpr int kCandle = 2;
+inline constexpr int kLamp = 4;
 inline constexpr int kVampire = 6;
+inline constexpr int kJar = 8;
 inline constexpr int kMonster = 11;
 inline constexpr int kSword = 12;
 inline constexpr int kWheat = 18;
@@ -53,26 +59,5 @@ inline constexpr int kMorglub = 24;
 inline constexpr int kEdroid = 26;
 inline constexpr int kCorn = 27;
 }  // namespace object
-
-// The first line of a game file.
-struct GameHeader {
-  int score = 0;
-  int entryRow = 5;
-  int entryCol = 10;
-  RoomCode currentRoom = "G1";
-  int jarTaken = 0;
-  int beesLoose = 0;
-  int swordState = 0;
-  friend bool operator==(const GameHeader&, const GameHeader&) = default;
-};
-
-inline constexpr int kCreatureCount = 10;
-
-struct LastingState {
-  GameHeader header;
-  ObjectTable objects;
-  // The room of each creature in table order; four blanks for a dead one.
-  std::array<std::string, kCreatureCount> creatureSlots{};
-};
 
 }  // namespace morglub

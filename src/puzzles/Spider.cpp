@@ -1,0 +1,13 @@
+// The SPIDER of the red maze: once dead, it stays gone.
+#include "puzzles/Rules.h"
+#include "state/Game.h"
+
+namespace morglub {
+
+void NoteSpiderGone(Game& game) {
+  for (const ObjectRow& thing : game.lasting.objects) {
+    if (thing.name == "DEAD SPIDER") game.spiderGone = true;
+  }
+}
+
+}  // namespace morglub

@@ -1,0 +1,46 @@
+// Everything the game knows, owned in one place: the devices it talks to, the
+// lasting state of the game, and the state of the current room. Every part of
+// the game may use it; it knows nothing of the loops that run the game.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "console/Console.h"
+#include "console/Speaker.h"
+#include "state/Display.h"
+#include "state/LastingState.h"
+#include "state/Options.h"
+#include "state/Player.h"
+#include "state/Random.h"
+#include "state/RoomCreature.h"
+#include "state/RoomState.h"
+#include "state/TypedLine.h"
+
+namespace morglub {
+
+struct Game {
+  Game(Console& console, Speaker& speaker, GameOptions options)
+      : console(console), speaker(speaker), options(std::move(options)) {}
+
+  Console& console;
+  Speaker& speaker;
+  GameOptions options;
+  Random random;
+
+  LastingState lasting;
+  RoomState room;
+  PlayerState player;
+  CreatureState creature;
+  DisplayState display;
+  TypedLine typed;
+
+  std::string playerName;
+  std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
+  bool spiderGone = false;
+
+  Clock& clock() { return console.GetClock(); }
+  RoomCode& currentRoom() { return lasting.header.currentRoom; }
+};
+
+}  // namespace morglub

@@ -1,0 +1,38 @@
+// The places the game's rules name: the rooms that have rules of their own,
+// and the Location values that are not rooms.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morglub {
+
+// A room's short code ("G1", "S9", "T2", ...), or a Location that is not a room.
+using RoomCode = std::string;
+
+namespace place {
+
+// Rooms with rules of their own.
+inline constexpr std::string_view kCourtYard = "G1";
+inline constexpr std::string_view kGrandHall = "G3";
+inline constexpr std::string_view kDiningRoomEast = "G7_1";  // the two halves of the dining
+inline constexpr std::string_view kDiningRoomWest = "G7_2";  // room have no wall between them
+inline constexpr std::string_view kStorageRoom = "G11";
+inline constexpr std::string_view kFarmOffice = "G12";
+inline constexpr std::string_view kSewingRoom = "S9";
+inline constexpr std::string_view kRedMazeWest = "T2";
+inline constexpr std::string_view kRedMazeEast = "T3";
+inline constexpr std::string_view kMorglubMaze = "B4";
+inline constexpr std::string_view kBarn = "B6";
+
+// The way out through the court-yard gate: the ending, not a room.
+inline constexpr std::string_view kWalkedOut = "END";
+
+// Locations that are not rooms: carried, used up, gone to the U-world, nowhere.
+inline constexpr std::string_view kCarried = "MAN";
+inline constexpr std::string_view kUsedUp = "D";
+inline constexpr std::string_view kUnderworld = "U1";
+inline constexpr std::string_view kNowhere = " ";
+
+}  // namespace place
+}  // namespace morglub

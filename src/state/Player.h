@@ -1,0 +1,17 @@
+// Where the player stands in the current room.
+#pragma once
+
+#include "state/Places.h"
+
+namespace morglub {
+
+struct PlayerState {
+  int row = 5;
+  int col = 10;
+  int prevRow = 20;  // the cell before the last key
+  int prevCol = 1;
+  bool pickupRefused = false;  // the last step onto an object found six full slots
+  RoomCode roomLeft;           // the room last left through a wall
+};
+
+}  // namespace morglub
