@@ -195,6 +195,23 @@ void ShowHints(Game& game) {
   Pause(game, 1);
 }
 
+// The new-game page says no saved game goes by the player's name; after a
+// saved game that could not go on, its line says that instead.
+void SayTheSavedGameFailed(Console& console) {
+  constexpr int kReasonRow = 13;
+  constexpr int kFrameInside = 78;  // columns 2..79, inside the page's frame
+  const std::string text = "YOUR SAVED GAME COULD NOT GO ON, SO A NEW GAME BEGINS.";
+  const int foreground = console.Foreground();
+  const int background = console.Background();
+  console.SetColor(7, 0);
+  console.Locate(kReasonRow, 2);
+  console.PrintText(std::string(kFrameInside, ' '), false);
+  console.SetColor(15, 0);
+  console.Locate(kReasonRow, 2 + static_cast<int>(kFrameInside - text.size()) / 2);
+  console.PrintText(text, false);
+  console.SetColor(foreground, background);
+}
+
 // Every game file of the folder goes, the one just loaded included: a saved
 // game can be continued once.
 void BeginPlay(Game& game) {
@@ -236,13 +253,14 @@ void OpenGame(Game& game) {
   BeginPlay(game);
 }
 
-void NewGame(Game& game) {
+void NewGame(Game& game, NewGameReason why) {
   ShuffleObjects(game.random, SeedSeconds(game), game.options.gameFolder);
   LoadObjects(game.options.gameFolder / std::string(kStartingGameFileName), game.lasting);
   if (game.display.textOnly) {
     TitleStory(game);
   } else {
     game.console.LoadScreenImage("NP.SCR");
+    if (why == NewGameReason::SavedGameFailed) SayTheSavedGameFailed(game.console);
     const bool story = AnswersYes(game);
     if (story) ShowStory(game);
     if (!story || !game.display.continuedGame) ShowHints(game);

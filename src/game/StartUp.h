@@ -15,8 +15,13 @@ bool GreetPlayer(Game& game);
 // names the room to enter. A damaged file fails with RunTimeFailure.
 void OpenGame(Game& game);
 
+// Why a new game begins: the player has no saved game, or his saved game
+// could not go on (the new-game page then says so rather than that there was
+// none).
+enum class NewGameReason { NoSavedGame, SavedGameFailed };
+
 // Starts a new game: shuffles and loads a fresh one, shows its screens and
 // clears away the game files.
-void NewGame(Game& game);
+void NewGame(Game& game, NewGameReason why = NewGameReason::NoSavedGame);
 
 }  // namespace morglub

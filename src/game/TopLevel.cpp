@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "console/RunTimeFailure.h"
+#include "objects/GameFileFormat.h"
 #include "game/MainLoop.h"
 #include "game/StartUp.h"
 #include "puzzles/PlaceRules.h"
@@ -30,21 +32,55 @@ Ending PlayRooms(Game& game) {
   }
 }
 
+constexpr int kNoticeColumn = 5;
+constexpr int kNoticeWidth = 72;
+
+std::string Capitals(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+// Prints `text` from `row` on, broken between words so that no line is
+// longer than the notice is wide; returns the row after the last line.
+int PrintWrapped(Console& console, int row, std::string_view text) {
+  while (!text.empty()) {
+    std::size_t cut = text.size();
+    if (cut > kNoticeWidth) {
+      cut = text.rfind(' ', kNoticeWidth);
+      if (cut == std::string_view::npos || cut == 0) cut = kNoticeWidth;  // one long word: break it
+    }
+    console.Locate(row++, kNoticeColumn);
+    console.PrintText(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  return row;
+}
+
+// What the player is told of a failure: of a damaged game file, which file,
+// what is wrong with it and that it is still there; of anything else, the
+// failure's own words.
+std::string WhatWentWrong(const RunTimeFailure& failure) {
+  const auto* damage = dynamic_cast<const DamagedGameFile*>(&failure);
+  if (damage == nullptr) return Capitals(failure.what());
+  std::string where = damage->Line() > 0 ? " AT LINE " + std::to_string(damage->Line()) : std::string();
+  return "YOUR GAME FILE " + Capitals(damage->FileName()) + " IS DAMAGED" + where + ": " +
+         Capitals(damage->Problem()) + ".  IT IS LEFT AS IT WAS IN THE GAME FOLDER.";
+}
+
 // A game that could not go on is given up for a new one; the player is told
-// why first, in a line or two, and reads it at his own pace.
+// why first, in full, and reads it at his own pace.
 void TellWhyANewGameBegins(Game& game, const RunTimeFailure& failure) {
   Console& console = game.console;
   console.SetScreenMode(0);
   console.SetWidth(80);
   console.SetColor(7, 0);
   console.ClearScreen();
-  console.Locate(10, 5);
-  console.PrintText("THIS GAME CANNOT GO ON:");
-  console.Locate(12, 5);
-  std::string why = std::string(failure.what()).substr(0, 75);
-  std::transform(why.begin(), why.end(), why.begin(), [](unsigned char c) { return std::toupper(c); });
-  console.PrintText(why);
-  console.Locate(14, 5);
+  const bool damagedFile = dynamic_cast<const DamagedGameFile*>(&failure) != nullptr;
+  console.Locate(8, kNoticeColumn);
+  console.PrintText(damagedFile ? "YOUR SAVED GAME CANNOT GO ON:" : "THIS GAME CANNOT GO ON:");
+  const int row = PrintWrapped(console, 10, WhatWentWrong(failure));
+  console.Locate(row + 1, kNoticeColumn);
   console.PrintText("A NEW GAME BEGINS.  PRESS ANY KEY");
   console.WaitKey();
 }
@@ -60,7 +96,7 @@ void RunGame(Game& game) {
       PlayRooms(game);
     } catch (const RunTimeFailure& failure) {
       TellWhyANewGameBegins(game, failure);
-      NewGame(game);
+      NewGame(game, NewGameReason::SavedGameFailed);
       PlayRooms(game);
     }
   }

@@ -32,7 +32,7 @@ std::string ReadGameFileText(const std::filesystem::path& file) {
   std::optional<std::string> text = ReadLimited(file);
   if (!text) throw RunTimeFailure("cannot read the game file " + file.string());
   if (text->size() > kMaxGameFileBytes) {
-    throw RunTimeFailure("the game file " + file.filename().string() + " is damaged: it is far too long");
+    throw DamagedGameFile(file.filename().string(), 0, "it is far too long");
   }
   return *text;
 }

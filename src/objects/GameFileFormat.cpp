@@ -1,6 +1,7 @@
 #include "objects/GameFileFormat.h"
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "console/RunTimeFailure.h"
@@ -37,8 +38,7 @@ class DamageReport {
   explicit DamageReport(std::string_view fileName) : fileName_(fileName) {}
   void SetLine(int line) { line_ = line; }
   [[noreturn]] void Fail(const std::string& reason) const {
-    throw RunTimeFailure("the game file " + std::string(fileName_) + " is damaged: line " + std::to_string(line_) +
-                         ": " + reason);
+    throw DamagedGameFile(std::string(fileName_), line_, reason);
   }
 
  private:
@@ -197,6 +197,13 @@ std::string FormatGameFile(const GameHeader& header, const ObjectTable& objects)
   }
   return out;
 }
+
+DamagedGameFile::DamagedGameFile(std::string fileName, int line, std::string problem)
+    : RunTimeFailure("the game file " + fileName + " is damaged: " +
+                     (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + problem),
+      fileName_(std::move(fileName)),
+      line_(line),
+      problem_(std::move(problem)) {}
 
 GameFileContents ParseGameFile(std::string_view text, std::string_view fileName) {
   DamageReport report(fileName);

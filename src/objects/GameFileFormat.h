@@ -9,9 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "console/RunTimeFailure.h"
 #include "state/LastingState.h"
 
 namespace morglub {
+
+// A game file that cannot be used: which file, at which line (0 for the
+// file as a whole), and what is wrong there.
+class DamagedGameFile : public RunTimeFailure {
+ public:
+  DamagedGameFile(std::string fileName, int line, std::string problem);
+  const std::string& FileName() const { return fileName_; }
+  int Line() const { return line_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::string fileName_;
+  int line_;
+  std::string problem_;
+};
 
 inline constexpr int kGameFileLines = 1 + kObjectCount;
 // The longest text a game file may hold; the game's own are at most 22.
