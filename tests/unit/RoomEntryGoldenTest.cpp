@@ -87,7 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
                      f.PutCreature(kBee, "G6_1", 6, 15);
                    }},
         // Monochrome: 80 columns, everything in colour 7 but the blinking face.
-        GoldenCase{"B4_mono", "B4", "NO", nullptr}),
+        GoldenCase{"B4_mono", "B4", "NO", nullptr},
+        // Every other room as it is built, with nothing in it: walls and
+        // doorways, furniture and its labels, stairs and the pole.
+        GoldenCase{"G2", "G2", "YES", nullptr}, GoldenCase{"G3", "G3", "YES", nullptr},
+        GoldenCase{"G4", "G4", "YES", nullptr}, GoldenCase{"G6_2", "G6_2", "YES", nullptr},
+        GoldenCase{"G7_2", "G7_2", "YES", nullptr}, GoldenCase{"G8", "G8", "YES", nullptr},
+        GoldenCase{"G9", "G9", "YES", nullptr}, GoldenCase{"G10", "G10", "YES", nullptr},
+        GoldenCase{"G11", "G11", "YES", nullptr}, GoldenCase{"G12", "G12", "YES", nullptr},
+        GoldenCase{"S1", "S1", "YES", nullptr}, GoldenCase{"S2", "S2", "YES", nullptr},
+        GoldenCase{"S3", "S3", "YES", nullptr}, GoldenCase{"S5", "S5", "YES", nullptr},
+        GoldenCase{"S6", "S6", "YES", nullptr}, GoldenCase{"S7", "S7", "YES", nullptr},
+        GoldenCase{"S8", "S8", "YES", nullptr}, GoldenCase{"S9", "S9", "YES", nullptr},
+        GoldenCase{"S10", "S10", "YES", nullptr}, GoldenCase{"S11", "S11", "YES", nullptr},
+        GoldenCase{"S12", "S12", "YES", nullptr}, GoldenCase{"WT", "WT", "YES", nullptr},
+        GoldenCase{"ET", "ET", "YES", nullptr}, GoldenCase{"T1", "T1", "YES", nullptr},
+        GoldenCase{"T3", "T3", "YES", nullptr}, GoldenCase{"T4", "T4", "YES", nullptr},
+        GoldenCase{"T5", "T5", "YES", nullptr}, GoldenCase{"B1", "B1", "YES", nullptr},
+        GoldenCase{"B2", "B2", "YES", nullptr}, GoldenCase{"B5", "B5", "YES", nullptr}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
