@@ -63,10 +63,10 @@ TEST_F(ConsoleText, ClearScreenUsesTheCurrentColoursAndKeepsTheKeyLine) {
   EXPECT_EQ(RowText(25), std::string(80, ' '));
 }
 
-// Each key takes eight cells: its number, the start of its text in reverse
-// video, two plain cells to part it from the next key.
+// Each key takes eight cells: its number, the start of its text, a blank.
+// All but the last cell of the text are in reverse video.
 TEST_F(ConsoleText, KeyLineGivesEachKeyEightCellsWithItsTextInReverseVideo) {
-  const char* texts[] = {"HELP\r", "INVENTORY\r", "GET ",  "DROP ", "LOOK ",
+  const char* texts[] = {"HELP\r",  "INVENTORY\r", "GET ",     "DROP ", "LOOK ",
                          "WALLS\r", "RESERVED ",   "RESERVED", "SAVE ", "QUIT"};
   for (int key = 1; key <= 10; ++key) console.SetFunctionKey(key, texts[key - 1]);
   console.ShowFunctionKeys(true);

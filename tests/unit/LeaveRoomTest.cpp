@@ -42,12 +42,10 @@ TEST(LeaveRoomTest, DoorwaysEndAtColumnsSixAndFifteenAndRowsFourAndSeven) {
     int entryRow, entryCol;
   };
   const EdgeCase cases[] = {
-      {1, 6, -1, 0, "S10", 10, 6},  {1, 15, -1, 0, "S10", 10, 15}, {1, 5, -1, 0, "", 1, 5},
-      {1, 16, -1, 0, "", 1, 16},    {10, 6, 1, 0, "S2", 1, 6},     {10, 15, 1, 0, "S2", 1, 15},
-      {10, 5, 1, 0, "", 10, 5},     {10, 16, 1, 0, "", 10, 16},    {4, 1, 0, -1, "S5", 4, 20},
-      {7, 1, 0, -1, "S5", 7, 20},   {3, 1, 0, -1, "", 3, 1},       {8, 1, 0, -1, "", 8, 1},
-      {4, 20, 0, 1, "S7", 4, 1},    {7, 20, 0, 1, "S7", 7, 1},     {3, 20, 0, 1, "", 3, 20},
-      {8, 20, 0, 1, "", 8, 20},
+      {1, 6, -1, 0, "S10", 10, 6}, {1, 15, -1, 0, "S10", 10, 15}, {1, 5, -1, 0, "", 1, 5}, {1, 16, -1, 0, "", 1, 16},
+      {10, 6, 1, 0, "S2", 1, 6}, {10, 15, 1, 0, "S2", 1, 15}, {10, 5, 1, 0, "", 10, 5}, {10, 16, 1, 0, "", 10, 16},
+      {4, 1, 0, -1, "S5", 4, 20}, {7, 1, 0, -1, "S5", 7, 20}, {3, 1, 0, -1, "", 3, 1}, {8, 1, 0, -1, "", 8, 1},
+      {4, 20, 0, 1, "S7", 4, 1}, {7, 20, 0, 1, "S7", 7, 1}, {3, 20, 0, 1, "", 3, 20}, {8, 20, 0, 1, "", 8, 20},
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE("from (" + std::to_string(c.row) + "," + std::to_string(c.col) + ") by (" +
@@ -76,9 +74,9 @@ TEST(LeaveRoomTest, CarryingTheJarOutOfAnyRoomMarksItTaken) {
 TEST(LeaveRoomTest, LeavingTheGrandHallRaisesTheDeadMonsterOnARollOfFourOrFive) {
   struct RollCase {
     int roll;
-    bool dead;           // the MONSTER lies dead before the roll
-    const char* after;   // its name after it
-    int swordState;      // the roll kept, or 1 once it has risen
+    bool dead;          // the MONSTER lies dead before the roll
+    const char* after;  // its name after it
+    int swordState;     // the roll kept, or 1 once it has risen
   };
   const RollCase cases[] = {
       {1, true, "DEAD MONSTER", 1}, {2, true, "DEAD MONSTER", 2}, {3, true, "DEAD MONSTER", 3},
