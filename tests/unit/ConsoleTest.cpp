@@ -63,6 +63,25 @@ TEST_F(ConsoleText, ClearScreenUsesTheCurrentColoursAndKeepsTheKeyLine) {
   EXPECT_EQ(RowText(25), std::string(80, ' '));
 }
 
+// Each key takes eight cells: its number, the start of its text, a blank.
+// All but the last cell of the text are in reverse video.
+TEST_F(ConsoleText, KeyLineGivesEachKeyEightCellsWithItsTextInReverseVideo) {
+  const char* texts[] = {"HELP\r",  "INVENTORY\r", "GET ",     "DROP ", "LOOK ",
+                         "WALLS\r", "RESERVED ",   "RESERVED", "SAVE ", "QUIT"};
+  for (int key = 1; key <= 10; ++key) console.SetFunctionKey(key, texts[key - 1]);
+  console.ShowFunctionKeys(true);
+  EXPECT_EQ(RowText(25),
+            "1HELP\x1B  2INVENT 3GET    4DROP   5LOOK   6WALLS\x1B 7RESERV 8RESERV 9SAVE   10QUIT  ");
+  std::string reverse;  // 'r' for each cell in reverse video, '.' for plain
+  for (int col = 1; col <= 80; ++col) {
+    const std::uint8_t attribute = screen().At(25, col).attribute;
+    reverse += attribute == 0x70 ? 'r' : attribute == 0x07 ? '.' : '?';
+  }
+  EXPECT_EQ(reverse,
+            ".rrrrr.." ".rrrrr.." ".rrrrr.." ".rrrrr.." ".rrrrr.."
+            ".rrrrr.." ".rrrrr.." ".rrrrr.." ".rrrrr.." "..rrrr..");
+}
+
 TEST_F(ConsoleText, PictureGlyphsAreDrawnNotObeyed) {
   console.Locate(1, 1);
   console.PrintText(std::string{1, 2, 3, 4, 5, 6, 15, 17, 21, 23, 24}, false);

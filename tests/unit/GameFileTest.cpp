@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "GameFileTestFolder.h"
 #include "console/RunTimeFailure.h"
 #include "state/Random.h"
@@ -308,6 +310,59 @@ TEST_F(GameFileTest, RefusesEveryKindOfDamageAndLeavesTheStateAsItWas) {
     EXPECT_EQ(state.objects, before.objects);
     EXPECT_EQ(state.creatureSlots, before.creatureSlots);
   }
+}
+
+struct LimitCase {
+  const char* what;
+  std::function<std::string(Lines)> file;
+};
+
+std::string EditTwo(Lines lines, int line, std::size_t field, const std::string& value, std::size_t field2,
+                    const std::string& value2) {
+  std::string& text = lines.at(static_cast<std::size_t>(line - 1));
+  text = WithField(WithField(text, field, value), field2, value2);
+  return JoinCrLf(lines);
+}
+
+// Each limit of the reader is itself allowed: such a file loads and saves
+// again as it was (up to its end-of-file byte).
+const LimitCase kLimits[] = {
+    {"a name of 40 characters", [](Lines l) { return Edit(l, 2, 0, "\"" + std::string(40, 'K') + "\""); }},
+    {"a description of 40 characters", [](Lines l) { return Edit(l, 3, 3, "\"" + std::string(40, 'L') + "\""); }},
+    {"a name length of 40", [](Lines l) { return Edit(l, 2, 2, "40"); }},
+    {"glyph 0", [](Lines l) { return Edit(l, 2, 1, "0"); }},
+    {"glyph 255", [](Lines l) { return Edit(l, 2, 1, "255"); }},
+    {"row 10, column 20 in a room", [](Lines l) { return EditTwo(l, 8, 6, "10", 7, "20"); }},
+    {"row 1, column 1 in a room", [](Lines l) { return EditTwo(l, 8, 6, "1", 7, "1"); }},
+    {"a score of 999999", [](Lines l) { return Edit(l, 1, 0, "999999"); }},
+    {"a score of -999999", [](Lines l) { return Edit(l, 1, 0, "-999999"); }},
+    {"entry row 10, column 20", [](Lines l) { return EditTwo(l, 1, 1, "10", 2, "20"); }},
+    {"entry row 1, column 1", [](Lines l) { return EditTwo(l, 1, 1, "1", 2, "1"); }},
+    {"a sword state of 5", [](Lines l) { return Edit(l, 1, 6, "5"); }},
+    {"a file of the largest size, padded after its end-of-file byte",
+     [](Lines l) {
+       std::string text = JoinCrLf(l) + "\x1A";
+       return text + std::string(kMaxGameFileBytes - text.size(), ' ');
+     }},
+};
+
+TEST_F(GameFileTest, LoadsAFileAtEachLimitOfTheReader) {
+  for (const LimitCase& c : kLimits) {
+    SCOPED_TRACE(c.what);
+    const std::string text = c.file(SplitCrLf(playedText_));
+    folder_.Write("EDGE.FIL", text);
+    LastingState loaded;
+    ASSERT_NO_THROW(LoadObjects(folder_ / "EDGE.FIL", loaded));
+    EXPECT_EQ(FormatGameFile(loaded.header, loaded.objects), text.substr(0, text.find('\x1A')));
+  }
+}
+
+TEST_F(GameFileTest, ASavedGameIsReadableByAllUnderTheUsualUmask) {
+  const mode_t before = ::umask(022);
+  SaveObjects(folder_ / "BOB.FIL", played_);
+  ::umask(before);
+  const auto permissions = std::filesystem::status(folder_ / "BOB.FIL").permissions();
+  EXPECT_EQ(permissions, std::filesystem::perms(0644));
 }
 
 TEST_F(GameFileTest, RefusesAMissingFileAFolderAndAHugeFileAlike) {

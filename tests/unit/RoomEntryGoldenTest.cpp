@@ -87,7 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
                      f.PutCreature(kBee, "G6_1", 6, 15);
                    }},
         // Monochrome: 80 columns, everything in colour 7 but the blinking face.
-        GoldenCase{"B4_mono", "B4", kMono, nullptr}),
+        GoldenCase{"B4_mono", "B4", kMono, nullptr},
+        // Every other room as it is built, with nothing in it: walls and
+        // doorways, furniture and its labels, stairs and the pole.
+        GoldenCase{"G2", "G2", kColor, nullptr}, GoldenCase{"G3", "G3", kColor, nullptr},
+        GoldenCase{"G4", "G4", kColor, nullptr}, GoldenCase{"G6_2", "G6_2", kColor, nullptr},
+        GoldenCase{"G7_2", "G7_2", kColor, nullptr}, GoldenCase{"G8", "G8", kColor, nullptr},
+        GoldenCase{"G9", "G9", kColor, nullptr}, GoldenCase{"G10", "G10", kColor, nullptr},
+        GoldenCase{"G11", "G11", kColor, nullptr}, GoldenCase{"G12", "G12", kColor, nullptr},
+        GoldenCase{"S1", "S1", kColor, nullptr}, GoldenCase{"S2", "S2", kColor, nullptr},
+        GoldenCase{"S3", "S3", kColor, nullptr}, GoldenCase{"S5", "S5", kColor, nullptr},
+        GoldenCase{"S6", "S6", kColor, nullptr}, GoldenCase{"S7", "S7", kColor, nullptr},
+        GoldenCase{"S8", "S8", kColor, nullptr}, GoldenCase{"S9", "S9", kColor, nullptr},
+        GoldenCase{"S10", "S10", kColor, nullptr}, GoldenCase{"S11", "S11", kColor, nullptr},
+        GoldenCase{"S12", "S12", kColor, nullptr}, GoldenCase{"WT", "WT", kColor, nullptr},
+        GoldenCase{"ET", "ET", kColor, nullptr}, GoldenCase{"T1", "T1", kColor, nullptr},
+        GoldenCase{"T3", "T3", kColor, nullptr}, GoldenCase{"T4", "T4", kColor, nullptr},
+        GoldenCase{"T5", "T5", kColor, nullptr}, GoldenCase{"B1", "B1", kColor, nullptr},
+        GoldenCase{"B2", "B2", kColor, nullptr}, GoldenCase{"B5", "B5", kColor, nullptr}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

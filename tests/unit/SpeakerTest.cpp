@@ -52,6 +52,8 @@ class SpeakerTest : public ::testing::Test {
 
 // Pitches of the equal-tempered scale, A of octave 3 at 440 Hz.
 constexpr double kC0 = 32.7032;
+constexpr double kB0 = 61.7354;
+constexpr double kC1 = 65.4064;
 constexpr double kC2 = 130.8128;
 constexpr double kG2 = 195.9977;
 constexpr double kA2 = 220.0;
@@ -98,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         TuneCase{"MB ML O3 C O0 C O2 G O4 A O6 B",
                  {{kC3, 0, 0.5}, {kC0, 0.5, 0.5}, {kG2, 1, 0.5}, {kA4, 1.5, 0.5}, {kB6, 2, 0.5}},
                  2.5,
+                 false},
+        // N numbers the notes from C of octave 0 (N1) up, twelve to an octave.
+        TuneCase{"MB ML N1 N12 N13 N37",
+                 {{kC0, 0, 0.5}, {kB0, 0.5, 0.5}, {kC1, 1, 0.5}, {kC3, 1.5, 0.5}},
+                 2.0,
                  false},
         TuneCase{"MB ML O3 A# B-", {{kASharp3, 0, 0.5}, {kASharp3, 0.5, 0.5}}, 1.0, false},
         TuneCase{"MB T140 O3 C", {{kC3, 0, 0.375}}, 60.0 / 140, false},
