@@ -65,7 +65,16 @@ INSTANTIATE_TEST_SUITE_P(BadScripts, ScriptRefuses,
                                            BadLine{"idle -1\n", "test.txt:1:"},
                                            BadLine{"idle soon\n", "test.txt:1:"},
                                            BadLine{"\n\nscreen now\n", "test.txt:3:"},
-                                           BadLine{"type 日\n", "test.txt:1:"}));
+                                           BadLine{"type 日\n", "test.txt:1:"},
+                                           // more than a year of game time would take hours of beats
+                                           BadLine{"type A\nidle 1e12\n", "test.txt:2: idle"},
+                                           BadLine{"idle 5e15\n", "test.txt:1: idle"}));
+
+TEST(Script, IdlesUpToAYear) {
+  const auto steps = Parse("idle 31536000\nidle 0.2\n");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_DOUBLE_EQ(steps[0].seconds, 31536000);
+}
 
 class ScriptKeyboardTest : public ::testing::Test {
  protected:

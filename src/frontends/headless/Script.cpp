@@ -12,6 +12,10 @@
 namespace morglub {
 namespace {
 
+// An idle of more than a year of game time is a mistake, and in a room it
+// would take hours of beats to work through.
+constexpr double kMaxIdleSeconds = 365 * 24 * 3600.0;
+
 const std::map<std::string, KeyPress>& NamedKeys() {
   static const std::map<std::string, KeyPress> keys = [] {
     std::map<std::string, KeyPress> k{
@@ -143,6 +147,7 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
           !std::isfinite(value) || !extra.empty()) {
         fail("idle needs a number of seconds, not '" + seconds + extra + "'");
       }
+      if (value > kMaxIdleSeconds) fail("idle takes at most a year (31536000 seconds), not '" + seconds + "'");
       step.kind = ScriptStep::Kind::Idle;
       step.seconds = value;
       steps.push_back(step);
