@@ -70,6 +70,38 @@ INSTANTIATE_TEST_SUITE_P(BadScripts, ScriptRefuses,
                                            BadLine{"type A\nidle 1e12\n", "test.txt:2: idle"},
                                            BadLine{"idle 5e15\n", "test.txt:1: idle"}));
 
+std::string Repeated(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
+
+// A short script must not ask for gigabytes of keys before the game starts.
+TEST(Script, RefusesMoreKeysThanAnyGameNeedsNamingTheLine) {
+  EXPECT_EQ(Parse(Repeated("press UP 100000\n", 10)).size(), 1000000u);
+  try {
+    Parse(Repeated("press UP 100000\n", 2000));
+    FAIL() << "accepted two hundred million keys";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("test.txt:11:"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(Parse(Repeated("press UP 100000\n", 10) + "type A\n"), ScriptError);
+}
+
+// However long the refused line, the message quotes only its start.
+TEST(Script, QuotesARefusedLineShortly) {
+  const std::string runOn(5000, 'x');
+  for (const std::string& script : {"type " + Repeated("日", 2000), runOn, "press " + runOn, "press UP " + runOn,
+                                    "press UP 2 " + runOn, "idle " + runOn, "screen " + runOn}) {
+    try {
+      Parse(script + "\n");
+      FAIL() << "accepted " << script.substr(0, 20);
+    } catch (const ScriptError& error) {
+      EXPECT_LE(std::string(error.what()).size(), std::string("test.txt:1: ").size() + 100) << error.what();
+    }
+  }
+}
+
 TEST(Script, IdlesUpToAYear) {
   const auto steps = Parse("idle 31536000\nidle 0.2\n");
   ASSERT_EQ(steps.size(), 2u);

@@ -15,6 +15,19 @@ namespace {
 // An idle of more than a year of game time is a mistake, and in a room it
 // would take hours of beats to work through.
 constexpr double kMaxIdleSeconds = 365 * 24 * 3600.0;
+// Far more keys and checkpoints than any game needs, yet little memory: a
+// script is refused before it can ask for more.
+constexpr std::size_t kMaxScriptSteps = 1000000;
+// A refused line is quoted only this far, however long it was.
+constexpr std::size_t kMaxQuotedLength = 40;
+
+// `text` for a message, cut short (at a character's start) when long.
+std::string Quoted(const std::string& text) {
+  if (text.size() <= kMaxQuotedLength) return text;
+  std::size_t end = kMaxQuotedLength;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "...";
+}
 
 const std::map<std::string, KeyPress>& NamedKeys() {
   static const std::map<std::string, KeyPress> keys = [] {
@@ -97,6 +110,12 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
   const auto fail = [&](const std::string& why) {
     throw ScriptError(scriptName + ":" + std::to_string(lineNumber) + ": " + why);
   };
+  const auto add = [&](const ScriptStep& step, std::size_t times = 1) {
+    if (times > kMaxScriptSteps - steps.size()) {
+      fail("the script asks for more than " + std::to_string(kMaxScriptSteps) + " keys and checkpoints");
+    }
+    steps.insert(steps.end(), times, step);
+  };
   while (std::getline(in, text)) {
     ++lineNumber;
     if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -114,11 +133,11 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
         char32_t codePoint = 0;
         std::uint8_t code = 0;
         if (!DecodeUtf8(typed, pos, codePoint) || !Cp437FromUnicode(codePoint, code)) {
-          fail("cannot type this character: " + typed);
+          fail("cannot type this character: " + Quoted(typed));
         }
         step.kind = ScriptStep::Kind::Key;
         step.key = KeyPress::Char(code);
-        steps.push_back(step);
+        add(step);
       }
     } else if (command == "press") {
       std::string name;
@@ -126,17 +145,17 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       std::string extra;
       words >> name >> count >> extra;
       if (name.empty()) fail("press needs a key name");
-      if (!KeyFromName(name, step.key)) fail("unknown key '" + name + "'");
+      if (!KeyFromName(name, step.key)) fail("unknown key '" + Quoted(name) + "'");
       long times = 1;
       if (!count.empty()) {
         const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), times);
         if (error != std::errc() || end != count.data() + count.size() || times < 1 || times > 100000) {
-          fail("press needs a count of 1 or more, not '" + count + "'");
+          fail("press needs a count of 1 or more, not '" + Quoted(count) + "'");
         }
       }
-      if (!extra.empty()) fail("press takes a key and a count, not '" + extra + "'");
+      if (!extra.empty()) fail("press takes a key and a count, not '" + Quoted(extra) + "'");
       step.kind = ScriptStep::Kind::Key;
-      for (long i = 0; i < times; ++i) steps.push_back(step);
+      add(step, static_cast<std::size_t>(times));
     } else if (command == "idle") {
       std::string seconds;
       std::string extra;
@@ -145,20 +164,20 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
       if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() || !(value >= 0) ||
           !std::isfinite(value) || !extra.empty()) {
-        fail("idle needs a number of seconds, not '" + seconds + extra + "'");
+        fail("idle needs a number of seconds, not '" + Quoted(seconds + extra) + "'");
       }
-      if (value > kMaxIdleSeconds) fail("idle takes at most a year (31536000 seconds), not '" + seconds + "'");
+      if (value > kMaxIdleSeconds) fail("idle takes at most a year (31536000 seconds), not '" + Quoted(seconds) + "'");
       step.kind = ScriptStep::Kind::Idle;
       step.seconds = value;
-      steps.push_back(step);
+      add(step);
     } else if (command == "screen") {
       std::string extra;
       words >> extra;
       if (!extra.empty()) fail("screen takes nothing after it");
       step.kind = ScriptStep::Kind::Screen;
-      steps.push_back(step);
+      add(step);
     } else {
-      fail("unknown command '" + command + "'");
+      fail("unknown command '" + Quoted(command) + "'");
     }
   }
   return steps;
