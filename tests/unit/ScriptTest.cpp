@@ -102,6 +102,19 @@ TEST(Script, QuotesARefusedLineShortly) {
   }
 }
 
+// Blanks of any kind before the command are skipped alike, and the text typed
+// starts after the one blank that follows "type".
+TEST(Script, SkipsEveryKindOfLeadingBlank) {
+  for (const char* script : {"type AB\n", "  type AB\n", "\ttype AB\n", "\vtype AB\n", "\ftype AB\n",
+                             "\rtype AB\n", " \v\r\ttype AB\n"}) {
+    const auto steps = Parse(script);
+    ASSERT_EQ(steps.size(), 2u) << "in " << ::testing::PrintToString(std::string(script));
+    EXPECT_EQ(steps[0].key, KeyPress::Char('A'));
+    EXPECT_EQ(steps[1].key, KeyPress::Char('B'));
+  }
+  EXPECT_TRUE(Parse("\v\f\r\n").empty());
+}
+
 TEST(Script, IdlesUpToAYear) {
   const auto steps = Parse("idle 31536000\nidle 0.2\n");
   ASSERT_EQ(steps.size(), 2u);

@@ -20,6 +20,8 @@ constexpr double kMaxIdleSeconds = 365 * 24 * 3600.0;
 constexpr std::size_t kMaxScriptSteps = 1000000;
 // A refused line is quoted only this far, however long it was.
 constexpr std::size_t kMaxQuotedLength = 40;
+// The white space that may stand before a command.
+constexpr const char* kBlanks = " \t\v\f\r";
 
 // `text` for a message, cut short (at a character's start) when long.
 std::string Quoted(const std::string& text) {
@@ -119,7 +121,9 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
   while (std::getline(in, text)) {
     ++lineNumber;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    const auto first = text.find_first_not_of(" \t");
+    // Every blank the word reader below skips is skipped here too, so that
+    // "type" finds its text where the word ends.
+    const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string::npos || text[first] == '#') continue;
     std::istringstream words(text);
     std::string command;
