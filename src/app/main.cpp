@@ -1,5 +1,6 @@
 // morglub: builds the front end the command line asks for and plays the game
 // on it.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -107,6 +108,10 @@ Ending RunInTerminal(const ProgramOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace morglub;
+  // A write past the file-size limit then fails with EFBIG and is reported
+  // like any other failed write, instead of killing the program without a
+  // word and leaving a half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
   auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<ProgramOptions>(parsed);
