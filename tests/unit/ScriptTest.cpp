@@ -32,11 +32,12 @@ TEST(Script, TypesCodePageGlyphs) {
 
 TEST(Script, PressesNamedKeysAndRepeats) {
   const auto steps = Parse("press PGDN 3\npress F10\npress ENTER\n");
-  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[0].key, KeyPress::Extended(scan::kPgDn));
-  EXPECT_EQ(steps[2].key, KeyPress::Extended(scan::kPgDn));
-  EXPECT_EQ(steps[3].key, KeyPress::Extended(0x44));
-  EXPECT_EQ(steps[4].key, KeyPress::Char(13));
+  EXPECT_EQ(steps[0].times, 3);
+  EXPECT_EQ(steps[1].key, KeyPress::Extended(0x44));
+  EXPECT_EQ(steps[2].key, KeyPress::Char(13));
+  EXPECT_EQ(steps[2].times, 1);
 }
 
 struct BadLine {
@@ -78,7 +79,7 @@ std::string Repeated(const std::string& line, int times) {
 
 // A short script must not ask for gigabytes of keys before the game starts.
 TEST(Script, RefusesMoreKeysThanAnyGameNeedsNamingTheLine) {
-  EXPECT_EQ(Parse(Repeated("press UP 100000\n", 10)).size(), 1000000u);
+  EXPECT_EQ(Parse(Repeated("press UP 100000\n", 10)).size(), 10u);  // a repeat is one step, not 100000
   try {
     Parse(Repeated("press UP 100000\n", 2000));
     FAIL() << "accepted two hundred million keys";
@@ -161,6 +162,13 @@ TEST_F(ScriptKeyboardTest, KeysTakeNoTimeAndScreensWaitForTheNextAsk) {
   EXPECT_EQ(keyboard->Poll(), KeyPress::Char('B'));
   EXPECT_EQ(Dumps(), 1);
   EXPECT_DOUBLE_EQ(clock.Now(), start);
+}
+
+TEST_F(ScriptKeyboardTest, PressesARepeatedKeyAsOftenAsAsked) {
+  Load("press UP 3\ntype A\n");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(keyboard->Poll(), KeyPress::Extended(scan::kUp)) << i;
+  EXPECT_EQ(keyboard->Poll(), KeyPress::Char('A'));
+  EXPECT_THROW(keyboard->Poll(), PowerOff);
 }
 
 TEST_F(ScriptKeyboardTest, AnEmptyScriptSwitchesTheMachineOff) {

@@ -15,8 +15,8 @@ namespace {
 // An idle of more than a year of game time is a mistake, and in a room it
 // would take hours of beats to work through.
 constexpr double kMaxIdleSeconds = 365 * 24 * 3600.0;
-// Far more keys and checkpoints than any game needs, yet little memory: a
-// script is refused before it can ask for more.
+// Far more keys and checkpoints than any game needs: a script that asks for
+// more is a mistake, refused before the game starts.
 constexpr std::size_t kMaxScriptSteps = 1000000;
 // A refused line is quoted only this far, however long it was.
 constexpr std::size_t kMaxQuotedLength = 40;
@@ -112,11 +112,13 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
   const auto fail = [&](const std::string& why) {
     throw ScriptError(scriptName + ":" + std::to_string(lineNumber) + ": " + why);
   };
-  const auto add = [&](const ScriptStep& step, std::size_t times = 1) {
-    if (times > kMaxScriptSteps - steps.size()) {
+  std::size_t stepsAskedFor = 0;  // a repeated key counts once for each press
+  const auto add = [&](const ScriptStep& step) {
+    if (static_cast<std::size_t>(step.times) > kMaxScriptSteps - stepsAskedFor) {
       fail("the script asks for more than " + std::to_string(kMaxScriptSteps) + " keys and checkpoints");
     }
-    steps.insert(steps.end(), times, step);
+    stepsAskedFor += static_cast<std::size_t>(step.times);
+    steps.push_back(step);
   };
   while (std::getline(in, text)) {
     ++lineNumber;
@@ -159,7 +161,8 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       }
       if (!extra.empty()) fail("press takes a key and a count, not '" + Quoted(extra) + "'");
       step.kind = ScriptStep::Kind::Key;
-      add(step, static_cast<std::size_t>(times));
+      step.times = static_cast<int>(times);
+      add(step);
     } else if (command == "idle") {
       std::string seconds;
       std::string extra;
