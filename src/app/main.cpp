@@ -1,5 +1,7 @@
 // morglub: builds the front end the command line asks for and plays the game
 // on it.
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +28,15 @@ struct Ending {
   int status = 0;
   std::string error;  // said on standard error once the screen is given back
 };
+
+// A log that could not be written is told after the run, which still ends
+// with a failure: a player who cannot see the screen may rely on the log.
+void TellLogFailure(Ending& ending, const char* log, const std::filesystem::path& path, int error) {
+  if (error == 0) return;
+  const std::string why = "cannot write the " + std::string(log) + " " + path.string() + ": " + std::strerror(error);
+  ending.error = ending.error.empty() ? why : ending.error + "\nmorglub: " + why;
+  if (ending.status == 0) ending.status = 1;
+}
 
 std::vector<std::filesystem::path> ImageFolders(const ProgramOptions& options) {
   if (options.assets) return {*options.assets};
@@ -72,7 +83,11 @@ Ending Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, Sou
   } catch (const RunTimeFailure& failure) {
     ending = {1, failure.what()};
   }
-  if (soundLog) soundLog->Finish();
+  if (soundLog) {
+    soundLog->Finish();
+    TellLogFailure(ending, "sound log", *options.soundLog, soundLog->WriteError());
+  }
+  if (messageLog) TellLogFailure(ending, "message log", *options.messageLog, messageLog->WriteError());
   return ending;
 }
 
@@ -107,6 +122,10 @@ Ending RunInTerminal(const ProgramOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace morglub;
+  // A write past the file-size limit then fails with EFBIG and is reported
+  // like any other failed write, instead of killing the program without a
+  // word and leaving a half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
   auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<ProgramOptions>(parsed);

@@ -1,5 +1,6 @@
 #include "console/MessageLog.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "console/Cp437.h"
@@ -17,6 +18,7 @@ void MessageLog::TextWritten(int row, int col, std::string_view cp437Text) {
   std::string text;
   for (const char c : cp437Text) AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
   out_ << head << text << '\n' << std::flush;
+  if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }
 
 }  // namespace morglub

@@ -13,11 +13,14 @@ class MessageLog : public TextListener {
  public:
   MessageLog(const Clock& clock, double origin, std::ostream& out);
   void TextWritten(int row, int col, std::string_view cp437Text) override;
+  // Why the log could not be written (an errno value), 0 while all is well.
+  int WriteError() const { return writeError_; }
 
  private:
   const Clock& clock_;
   double origin_;
   std::ostream& out_;
+  int writeError_ = 0;
 };
 
 }  // namespace morglub

@@ -1,5 +1,6 @@
 #include "console/SoundLog.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -35,6 +36,7 @@ void SoundLog::WriteStarted() {
     pending_.erase(pending_.begin());
   }
   out_.flush();
+  if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }
 
 void SoundLog::Finish() { WriteStarted(); }

@@ -20,6 +20,8 @@ class SoundLog : public SoundOut {
   void Bell(double at) override;
   // Writes what has started by now; sounds still to come are never written.
   void Finish();
+  // Why the log could not be written (an errno value), 0 while all is well.
+  int WriteError() const { return writeError_; }
 
  private:
   void WriteStarted();
@@ -29,6 +31,7 @@ class SoundLog : public SoundOut {
   double origin_;
   std::ostream& out_;
   std::multimap<double, std::string> pending_;  // start time -> line tail
+  int writeError_ = 0;
 };
 
 

@@ -1,6 +1,8 @@
 #include "game/MainLoop.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "commands/TypedCommand.h"
 #include "player/Movement.h"
@@ -44,6 +46,19 @@ void Redraw(Game& game) {
 // The room's creatures take their turns here, once a beat.
 void CreatureTurns(Game&) {}
 
+// The first beat after `now` on the beat's even steps from `nextBeat`,
+// worked out at once however far the clock jumped: a long turn is not made
+// up for. Where the clock is so large that a beat no longer changes it, the
+// next beat is the next time the clock can show, so the beat never stands
+// still.
+double BeatAfter(double nextBeat, double beat, double now) {
+  if (nextBeat > now) return nextBeat;
+  double next = nextBeat + (std::floor((now - nextBeat) / beat) + 1) * beat;
+  if (next <= now) next += beat;
+  if (next <= now) next = std::nextafter(now, std::numeric_limits<double>::infinity());
+  return next;
+}
+
 void HandleKey(Game& game, KeyPress key) {
   PlayerState& player = game.player;
   if (key.extended) game.speaker.Tone(100, 0.05);  // a click for every extended key
@@ -85,12 +100,12 @@ void MainLoop(Game& game) {
   // as a time, not worked out again from the clock, so that rounding can
   // never stop the beat on the spot.
   const double beat = game.options.stepMs / 1000.0;
-  double nextBeat = clock.Now() + beat;
+  double nextBeat = BeatAfter(clock.Now() + beat, beat, clock.Now());
   bool creaturesMovedThisBeat = false;
   for (;;) {
     const std::optional<KeyPress> key = console.PollKey();
-    if (clock.Now() >= nextBeat) {
-      while (nextBeat <= clock.Now()) nextBeat += beat;  // a long turn is not made up for
+    if (const double now = clock.Now(); now >= nextBeat) {
+      nextBeat = BeatAfter(nextBeat, beat, now);
       creaturesMovedThisBeat = false;
     }
     if (!creaturesMovedThisBeat) {

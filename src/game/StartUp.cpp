@@ -10,6 +10,7 @@
 #include "state/Game.h"
 #include "game/TitleStory.h"
 #include "objects/GameFile.h"
+#include "objects/GameFileFormat.h"
 #include "objects/GameFileName.h"
 #include "objects/Shuffle.h"
 
@@ -254,8 +255,13 @@ void OpenGame(Game& game) {
 }
 
 void NewGame(Game& game, NewGameReason why) {
-  ShuffleObjects(game.random, SeedSeconds(game), game.options.gameFolder);
-  LoadObjects(game.options.gameFolder / std::string(kStartingGameFileName), game.lasting);
+  // The game starts from the shuffled state as it stands in memory, just as
+  // the starting file would load it: that file is not written when a file of
+  // the player's stands under its name.
+  const LastingState start = ShuffleObjects(game.random, SeedSeconds(game), game.options.gameFolder);
+  game.lasting.header = start.header;
+  game.lasting.objects = start.objects;
+  RebuildCreatureSlots(start.objects, game.lasting.creatureSlots);
   if (game.display.textOnly) {
     TitleStory(game);
   } else {

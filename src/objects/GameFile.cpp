@@ -1,40 +1,29 @@
 #include "objects/GameFile.h"
 
-#include <fstream>
-#include <optional>
 #include <string>
-#include <system_error>
+#include <utility>
 
 #include "console/RunTimeFailure.h"
 #include "objects/AtomicFile.h"
 #include "objects/GameFileFormat.h"
+#include "objects/GameFolder.h"
 
 namespace morglub {
 namespace {
 
-// The file's text, or nothing when it cannot be read; a file over the size
-// limit is read only far enough to know it.
-std::optional<std::string> ReadLimited(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kMaxGameFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
-}
-
 std::string ReadGameFileText(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    throw RunTimeFailure("cannot open the game file " + file.string());
+  FileRead read = ReadRegularFile(file, kMaxGameFileBytes);
+  switch (read.outcome) {
+    case FileRead::Outcome::Read:
+      break;
+    case FileRead::Outcome::NotARegularFile:
+      throw RunTimeFailure("cannot open the game file " + file.string());
+    case FileRead::Outcome::Unreadable:
+      throw RunTimeFailure("cannot read the game file " + file.string());
+    case FileRead::Outcome::TooLong:
+      throw DamagedGameFile(file.filename().string(), 0, "it is far too long");
   }
-  std::optional<std::string> text = ReadLimited(file);
-  if (!text) throw RunTimeFailure("cannot read the game file " + file.string());
-  if (text->size() > kMaxGameFileBytes) {
-    throw DamagedGameFile(file.filename().string(), 0, "it is far too long");
-  }
-  return *text;
+  return std::move(read.text);
 }
 
 }  // namespace
@@ -60,12 +49,10 @@ void SaveObjects(const std::filesystem::path& file, const LastingState& state) {
 }
 
 bool HoldsGameFile(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return false;
-  const std::optional<std::string> text = ReadLimited(file);
-  if (!text || text->size() > kMaxGameFileBytes) return false;
+  const FileRead read = ReadRegularFile(file, kMaxGameFileBytes);
+  if (read.outcome != FileRead::Outcome::Read) return false;
   try {
-    ParseGameFile(*text, file.filename().string());
+    ParseGameFile(read.text, file.filename().string());
     return true;
   } catch (const RunTimeFailure&) {
     return false;

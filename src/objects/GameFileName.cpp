@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <system_error>
 #include <vector>
 
-#include "console/AssetFolder.h"
 #include "console/RunTimeFailure.h"
 #include "objects/GameFile.h"
+#include "objects/GameFolder.h"
 
 namespace morglub {
 namespace {
@@ -16,12 +15,15 @@ bool StandsAsTyped(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
 bool HasGameFileExtension(const std::string& name) {
   if (name.size() < kGameFileExtension.size()) return false;
-  const std::string_view tail = std::string_view(name).substr(name.size() - kGameFileExtension.size());
-  return std::equal(tail.begin(), tail.end(), kGameFileExtension.begin(), [](char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-  });
+  return SameIgnoringCase(std::string_view(name).substr(name.size() - kGameFileExtension.size()), kGameFileExtension);
 }
 
 }  // namespace
@@ -52,24 +54,25 @@ std::optional<std::filesystem::path> GameFilePath(const std::filesystem::path& f
 std::optional<std::filesystem::path> FindGameFile(const std::filesystem::path& folder, std::string_view playerName) {
   const std::optional<std::string> name = GameFileName(playerName);
   if (!name) return std::nullopt;
-  std::filesystem::path found = FindIgnoringCase(folder, *name);
-  if (found.empty()) return std::nullopt;
-  return found;
+  if (KindOf(folder / *name) == EntryKind::RegularFile) return folder / *name;
+  std::vector<std::filesystem::path> paths;
+  try {
+    paths = ListFolder(folder);
+  } catch (const RunTimeFailure&) {
+    return std::nullopt;  // no game to continue; the clean-up tells why the folder cannot be used
+  }
+  for (const auto& path : paths) {
+    if (SameIgnoringCase(path.filename().string(), *name) && KindOf(path) == EntryKind::RegularFile) return path;
+  }
+  return std::nullopt;
 }
 
 int DeleteGameFiles(const std::filesystem::path& folder) {
-  std::error_code error;
   std::vector<std::filesystem::path> doomed;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::filesystem::path& path = it->path();
+  for (const auto& path : ListFolder(folder)) {
     if (HasGameFileExtension(path.filename().string()) && HoldsGameFile(path)) doomed.push_back(path);
   }
-  if (error) throw RunTimeFailure("cannot list the game folder " + folder.string() + ": " + error.message());
-  for (const auto& path : doomed) {
-    if (!std::filesystem::remove(path, error) && error) {
-      throw RunTimeFailure("cannot delete the game file " + path.string() + ": " + error.message());
-    }
-  }
+  for (const auto& path : doomed) RemoveFile(path);
   return static_cast<int>(doomed.size());
 }
 

@@ -26,7 +26,8 @@ std::optional<std::string> GameFileName(std::string_view playerName);
 std::optional<std::filesystem::path> GameFilePath(const std::filesystem::path& folder, std::string_view playerName);
 
 // The player's saved game in `folder`: the exact name, else the same name in
-// other letter case. None when there is no such regular file.
+// other letter case. None when there is no such regular file (a link, FIFO
+// or device of that name is not a game file).
 std::optional<std::filesystem::path> FindGameFile(const std::filesystem::path& folder, std::string_view playerName);
 
 // The clean-up at start: removes every regular file of `folder` whose name

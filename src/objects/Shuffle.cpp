@@ -6,6 +6,7 @@
 
 #include "objects/BuiltInTables.h"
 #include "objects/GameFile.h"
+#include "objects/GameFolder.h"
 #include "objects/GameFileFormat.h"
 
 namespace morglub {
@@ -77,7 +78,11 @@ LastingState ShuffleObjects(Random& random, int seconds, const std::filesystem::
   LastingState start;
   start.objects = ShuffledObjectTable([&random] { return random.Next(); });
   RebuildCreatureSlots(start.objects, start.creatureSlots);
-  SaveObjects(folder / kStartingGameFileName, start);
+  // Only a starting file of ours (left by a game stopped half-way) is
+  // replaced; anything else of that name is the player's, and the game
+  // starts from the state in memory all the same.
+  const std::filesystem::path file = folder / kStartingGameFileName;
+  if (KindOf(file) == EntryKind::Missing || HoldsGameFile(file)) SaveObjects(file, start);
   return start;
 }
 

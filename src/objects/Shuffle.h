@@ -20,9 +20,11 @@ inline constexpr std::string_view kStartingGameFileName = "ARTICAL.FIL";
 ObjectTable ShuffledObjectTable(const std::function<double()>& nextFraction);
 
 // Seeds `random` with `seconds` (0..59, the clock's seconds), shuffles, and
-// writes the starting game to "ARTICAL.FIL" in `folder`. Returns the starting
-// state just as loading that file gives it. Throws RunTimeFailure when the
-// file cannot be written and std::out_of_range for seconds outside 0..59.
+// writes the starting game to "ARTICAL.FIL" in `folder`, unless something
+// there of that name is not a game file of ours: that is left alone. Returns
+// the starting state just as loading that file gives it. Throws
+// RunTimeFailure when the file cannot be written and std::out_of_range for
+// seconds outside 0..59.
 LastingState ShuffleObjects(Random& random, int seconds, const std::filesystem::path& folder);
 
 }  // namespace morglub

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +141,59 @@ TEST_F(GameFileFolder, CleanUpDeletesTheGameFilesOnlyWhateverTheirLetterCase) {
   EXPECT_EQ(folder_.Read("NOTES.FIL"), "my notes, named like a game file\r\n");
   EXPECT_EQ(DeleteGameFiles(folder_.Path()), 0);
 }
+
+// A game file is a regular file standing in the game folder itself. A link, a
+// FIFO or a device under a game file's name is a foreign file: it is never
+// found, never read (so it can never block the start), never deleted.
+struct ForeignKind {
+  const char* kind;
+  std::function<void(const TestFolder& folder, const std::filesystem::path& at)> make;
+};
+
+class ForeignGameFile : public GameFileFolder, public ::testing::WithParamInterface<ForeignKind> {};
+
+TEST_P(ForeignGameFile, IsNeitherFoundNorLoadedNorDeleted) {
+  TestFolder outside;
+  SaveObjects(outside / "saved.FIL", game_);
+  ::mkfifo((outside / "pipe").c_str(), 0600);
+  SaveGame("OTHER.FIL");
+  const auto file = folder_ / "TESTER.FIL";
+  GetParam().make(outside, file);
+  const auto status = std::filesystem::symlink_status(file);
+
+  EXPECT_EQ(FindGameFile(folder_.Path(), "TESTER"), std::nullopt);
+  EXPECT_EQ(FindGameFile(folder_.Path(), "tester"), std::nullopt);
+  LastingState state;
+  EXPECT_THROW(LoadObjects(file, state), RunTimeFailure);
+  EXPECT_FALSE(HoldsGameFile(file));
+  DeleteGameFiles(folder_.Path());
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"TESTER.FIL"});  // OTHER.FIL was a game file of ours
+  EXPECT_EQ(std::filesystem::symlink_status(file).type(), status.type());
+  EXPECT_TRUE(std::filesystem::is_regular_file(outside / "saved.FIL"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ForeignGameFile,
+    ::testing::Values(
+        ForeignKind{"LinkToAGameOutside",
+                    [](const TestFolder& outside, const auto& at) {
+                      std::filesystem::create_symlink(outside / "saved.FIL", at);
+                    }},
+        ForeignKind{"RelativeLinkToAGameOutside",
+                    [](const TestFolder& outside, const auto& at) {
+                      std::filesystem::create_symlink(
+                          std::filesystem::path("..") / outside.Path().filename() / "saved.FIL", at);
+                    }},
+        ForeignKind{"LinkToAGameInside",
+                    [](const TestFolder&, const auto& at) { std::filesystem::create_symlink("OTHER.FIL", at); }},
+        ForeignKind{"LinkToAFifo",
+                    [](const TestFolder& outside, const auto& at) {
+                      std::filesystem::create_symlink(outside / "pipe", at);
+                    }},
+        ForeignKind{"Fifo", [](const TestFolder&, const auto& at) { ::mkfifo(at.c_str(), 0600); }},
+        ForeignKind{"LinkToADevice",
+                    [](const TestFolder&, const auto& at) { std::filesystem::create_symlink("/dev/zero", at); }}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 TEST(DeleteGameFiles, FailsWhenTheFolderCannotBeListed) {
   TestFolder folder;

@@ -32,11 +32,12 @@ TEST(Script, TypesCodePageGlyphs) {
 
 TEST(Script, PressesNamedKeysAndRepeats) {
   const auto steps = Parse("press PGDN 3\npress F10\npress ENTER\n");
-  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[0].key, KeyPress::Extended(scan::kPgDn));
-  EXPECT_EQ(steps[2].key, KeyPress::Extended(scan::kPgDn));
-  EXPECT_EQ(steps[3].key, KeyPress::Extended(0x44));
-  EXPECT_EQ(steps[4].key, KeyPress::Char(13));
+  EXPECT_EQ(steps[0].times, 3);
+  EXPECT_EQ(steps[1].key, KeyPress::Extended(0x44));
+  EXPECT_EQ(steps[2].key, KeyPress::Char(13));
+  EXPECT_EQ(steps[2].times, 1);
 }
 
 struct BadLine {
@@ -65,7 +66,61 @@ INSTANTIATE_TEST_SUITE_P(BadScripts, ScriptRefuses,
                                            BadLine{"idle -1\n", "test.txt:1:"},
                                            BadLine{"idle soon\n", "test.txt:1:"},
                                            BadLine{"\n\nscreen now\n", "test.txt:3:"},
-                                           BadLine{"type 日\n", "test.txt:1:"}));
+                                           BadLine{"type 日\n", "test.txt:1:"},
+                                           // more than a year of game time would take hours of beats
+                                           BadLine{"type A\nidle 1e12\n", "test.txt:2: idle"},
+                                           BadLine{"idle 5e15\n", "test.txt:1: idle"}));
+
+std::string Repeated(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
+
+// A short script must not ask for gigabytes of keys before the game starts.
+TEST(Script, RefusesMoreKeysThanAnyGameNeedsNamingTheLine) {
+  EXPECT_EQ(Parse(Repeated("press UP 100000\n", 10)).size(), 10u);  // a repeat is one step, not 100000
+  try {
+    Parse(Repeated("press UP 100000\n", 2000));
+    FAIL() << "accepted two hundred million keys";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("test.txt:11:"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(Parse(Repeated("press UP 100000\n", 10) + "type A\n"), ScriptError);
+}
+
+// However long the refused line, the message quotes only its start.
+TEST(Script, QuotesARefusedLineShortly) {
+  const std::string runOn(5000, 'x');
+  for (const std::string& script : {"type " + Repeated("日", 2000), runOn, "press " + runOn, "press UP " + runOn,
+                                    "press UP 2 " + runOn, "idle " + runOn, "screen " + runOn}) {
+    try {
+      Parse(script + "\n");
+      FAIL() << "accepted " << script.substr(0, 20);
+    } catch (const ScriptError& error) {
+      EXPECT_LE(std::string(error.what()).size(), std::string("test.txt:1: ").size() + 100) << error.what();
+    }
+  }
+}
+
+// Blanks of any kind before the command are skipped alike, and the text typed
+// starts after the one blank that follows "type".
+TEST(Script, SkipsEveryKindOfLeadingBlank) {
+  for (const char* script : {"type AB\n", "  type AB\n", "\ttype AB\n", "\vtype AB\n", "\ftype AB\n",
+                             "\rtype AB\n", " \v\r\ttype AB\n"}) {
+    const auto steps = Parse(script);
+    ASSERT_EQ(steps.size(), 2u) << "in " << ::testing::PrintToString(std::string(script));
+    EXPECT_EQ(steps[0].key, KeyPress::Char('A'));
+    EXPECT_EQ(steps[1].key, KeyPress::Char('B'));
+  }
+  EXPECT_TRUE(Parse("\v\f\r\n").empty());
+}
+
+TEST(Script, IdlesUpToAYear) {
+  const auto steps = Parse("idle 31536000\nidle 0.2\n");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_DOUBLE_EQ(steps[0].seconds, 31536000);
+}
 
 class ScriptKeyboardTest : public ::testing::Test {
  protected:
@@ -107,6 +162,13 @@ TEST_F(ScriptKeyboardTest, KeysTakeNoTimeAndScreensWaitForTheNextAsk) {
   EXPECT_EQ(keyboard->Poll(), KeyPress::Char('B'));
   EXPECT_EQ(Dumps(), 1);
   EXPECT_DOUBLE_EQ(clock.Now(), start);
+}
+
+TEST_F(ScriptKeyboardTest, PressesARepeatedKeyAsOftenAsAsked) {
+  Load("press UP 3\ntype A\n");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(keyboard->Poll(), KeyPress::Extended(scan::kUp)) << i;
+  EXPECT_EQ(keyboard->Poll(), KeyPress::Char('A'));
+  EXPECT_THROW(keyboard->Poll(), PowerOff);
 }
 
 TEST_F(ScriptKeyboardTest, AnEmptyScriptSwitchesTheMachineOff) {

@@ -12,6 +12,25 @@
 namespace morglub {
 namespace {
 
+// An idle of more than a year of game time is a mistake, and in a room it
+// would take hours of beats to work through.
+constexpr double kMaxIdleSeconds = 365 * 24 * 3600.0;
+// Far more keys and checkpoints than any game needs: a script that asks for
+// more is a mistake, refused before the game starts.
+constexpr std::size_t kMaxScriptSteps = 1000000;
+// A refused line is quoted only this far, however long it was.
+constexpr std::size_t kMaxQuotedLength = 40;
+// The white space that may stand before a command.
+constexpr const char* kBlanks = " \t\v\f\r";
+
+// `text` for a message, cut short (at a character's start) when long.
+std::string Quoted(const std::string& text) {
+  if (text.size() <= kMaxQuotedLength) return text;
+  std::size_t end = kMaxQuotedLength;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "...";
+}
+
 const std::map<std::string, KeyPress>& NamedKeys() {
   static const std::map<std::string, KeyPress> keys = [] {
     std::map<std::string, KeyPress> k{
@@ -93,10 +112,20 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
   const auto fail = [&](const std::string& why) {
     throw ScriptError(scriptName + ":" + std::to_string(lineNumber) + ": " + why);
   };
+  std::size_t stepsAskedFor = 0;  // a repeated key counts once for each press
+  const auto add = [&](const ScriptStep& step) {
+    if (static_cast<std::size_t>(step.times) > kMaxScriptSteps - stepsAskedFor) {
+      fail("the script asks for more than " + std::to_string(kMaxScriptSteps) + " keys and checkpoints");
+    }
+    stepsAskedFor += static_cast<std::size_t>(step.times);
+    steps.push_back(step);
+  };
   while (std::getline(in, text)) {
     ++lineNumber;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    const auto first = text.find_first_not_of(" \t");
+    // Every blank the word reader below skips is skipped here too, so that
+    // "type" finds its text where the word ends.
+    const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string::npos || text[first] == '#') continue;
     std::istringstream words(text);
     std::string command;
@@ -110,11 +139,11 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
         char32_t codePoint = 0;
         std::uint8_t code = 0;
         if (!DecodeUtf8(typed, pos, codePoint) || !Cp437FromUnicode(codePoint, code)) {
-          fail("cannot type this character: " + typed);
+          fail("cannot type this character: " + Quoted(typed));
         }
         step.kind = ScriptStep::Kind::Key;
         step.key = KeyPress::Char(code);
-        steps.push_back(step);
+        add(step);
       }
     } else if (command == "press") {
       std::string name;
@@ -122,17 +151,18 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       std::string extra;
       words >> name >> count >> extra;
       if (name.empty()) fail("press needs a key name");
-      if (!KeyFromName(name, step.key)) fail("unknown key '" + name + "'");
+      if (!KeyFromName(name, step.key)) fail("unknown key '" + Quoted(name) + "'");
       long times = 1;
       if (!count.empty()) {
         const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), times);
         if (error != std::errc() || end != count.data() + count.size() || times < 1 || times > 100000) {
-          fail("press needs a count of 1 or more, not '" + count + "'");
+          fail("press needs a count of 1 or more, not '" + Quoted(count) + "'");
         }
       }
-      if (!extra.empty()) fail("press takes a key and a count, not '" + extra + "'");
+      if (!extra.empty()) fail("press takes a key and a count, not '" + Quoted(extra) + "'");
       step.kind = ScriptStep::Kind::Key;
-      for (long i = 0; i < times; ++i) steps.push_back(step);
+      step.times = static_cast<int>(times);
+      add(step);
     } else if (command == "idle") {
       std::string seconds;
       std::string extra;
@@ -141,19 +171,20 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
       if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() || !(value >= 0) ||
           !std::isfinite(value) || !extra.empty()) {
-        fail("idle needs a number of seconds, not '" + seconds + extra + "'");
+        fail("idle needs a number of seconds, not '" + Quoted(seconds + extra) + "'");
       }
+      if (value > kMaxIdleSeconds) fail("idle takes at most a year (31536000 seconds), not '" + Quoted(seconds) + "'");
       step.kind = ScriptStep::Kind::Idle;
       step.seconds = value;
-      steps.push_back(step);
+      add(step);
     } else if (command == "screen") {
       std::string extra;
       words >> extra;
       if (!extra.empty()) fail("screen takes nothing after it");
       step.kind = ScriptStep::Kind::Screen;
-      steps.push_back(step);
+      add(step);
     } else {
-      fail("unknown command '" + command + "'");
+      fail("unknown command '" + Quoted(command) + "'");
     }
   }
   return steps;

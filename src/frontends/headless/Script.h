@@ -19,6 +19,7 @@ struct ScriptStep {
   enum class Kind { Key, Idle, Screen };
   Kind kind = Kind::Key;
   KeyPress key;
+  int times = 1;  // a key pressed this many times in a row, kept as one step
   double seconds = 0;
   int line = 0;  // where it stands in the script, for messages
 };

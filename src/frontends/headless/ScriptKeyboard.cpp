@@ -33,7 +33,10 @@ std::optional<KeyPress> ScriptKeyboard::Poll() {
         ++next_;
         break;
       case ScriptStep::Kind::Key:
-        ++next_;
+        if (++pressed_ >= step.times) {
+          pressed_ = 0;
+          ++next_;
+        }
         return step.key;
     }
   }

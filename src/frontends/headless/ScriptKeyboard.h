@@ -34,6 +34,7 @@ class ScriptKeyboard : public Keyboard {
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
+  int pressed_ = 0;  // how often the current key step has been pressed
   std::optional<double> idleEnd_;
   VirtualClock& clock_;
   std::ostream& dumps_;
