@@ -276,6 +276,34 @@ TEST_F(CommandLineTest, GetEmptiesTheHidingPlaceUntilTheFirstKillThenOnlyTheBody
   EXPECT_EQ(f.game.room.hidingPlaces[6].content, "NOTHING");
 }
 
+// The STAKE stays in the VAMPIRE's body while the body lies in the room; said
+// any other way, or with the body elsewhere, it is an ordinary GET.
+TEST_F(CommandLineTest, TheWoodenStakeStaysInTheDeadVampire) {
+  constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
+  constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
+  const ObjectRow& stake = f.game.lasting.objects[kStake.number];
+  struct Case {
+    const char* bodyRoom;
+    const char* line;
+    const char* reply;
+    const char* stakeEndsIn;
+  };
+  for (const Case& c : {Case{"G6_2", "GET WOODEN STAKE", "vampire will be alive again!", "G6_2"},
+                        Case{"G6_2", "GET THE STAKE", "OK", "MAN"},
+                        Case{"S1", "GET WOODEN STAKE", "OK", "MAN"}}) {
+    f.PutDeadCreature(kVampire, c.bodyRoom, 3, 10);
+    f.PutObject(kStake, "G6_2", 2, 5);  // in the hedge above the player
+    f.Enter("G6_2");
+    f.game.player.row = 3;
+    f.game.player.col = 5;
+    recorder.writes.clear();
+    Run(c.line);
+    ASSERT_NE(recorder.At(21, 3), nullptr) << c.line;
+    EXPECT_EQ(recorder.At(21, 3)->text, c.reply) << c.line << " with the body in " << c.bodyRoom;
+    EXPECT_EQ(stake.location, c.stakeEndsIn) << c.line << " with the body in " << c.bodyRoom;
+  }
+}
+
 TEST_F(CommandLineTest, DropPutsTheObjectOnTheCellToTheRight) {
   f.PutObject(kKnife, "MAN");
   EnterHall(9, 5);
