@@ -7,7 +7,11 @@ namespace morglub {
 
 struct Game;
 
-// Takes one ordinary key (a character, Enter, Backspace) typed in a room.
+// The longest command line; typing one more character loses the whole line.
+inline constexpr int kLongestCommand = 17;
+
+// Takes one ordinary key (a character, Enter, Backspace) typed in a room:
+// echoes it on the command line, edits the line, or runs it on Enter.
 void ReadCommandKey(Game& game, std::uint8_t character);
 
 }  // namespace morglub

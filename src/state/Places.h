@@ -15,6 +15,7 @@ namespace place {
 // Rooms with rules of their own.
 inline constexpr std::string_view kCourtYard = "G1";
 inline constexpr std::string_view kGrandHall = "G3";
+inline constexpr std::string_view kRoseGarden = "G6_1";  // the garden half whose roses LOOK describes
 inline constexpr std::string_view kDiningRoomEast = "G7_1";  // the two halves of the dining
 inline constexpr std::string_view kDiningRoomWest = "G7_2";  // room have no wall between them
 inline constexpr std::string_view kStorageRoom = "G11";

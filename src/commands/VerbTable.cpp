@@ -1,0 +1,78 @@
+#include "commands/VerbTable.h"
+
+#include <string_view>
+
+#include "commands/Verbs.h"
+#include "state/Game.h"
+#include "state/ObjectTable.h"
+
+namespace morglub {
+namespace {
+
+enum class Match {
+  StartsWith,  // the line's first characters are the pattern
+  Is,          // the whole line is the pattern
+};
+
+struct VerbRow {
+  Match match;
+  std::string_view pattern;
+  void (*action)(Game&);
+  bool (*alsoNeeds)(const Game&) = nullptr;  // a further condition, or none
+};
+
+// The WOODEN STAKE stays in the VAMPIRE's body while the body lies here.
+bool VampireBodyHere(const Game& game) {
+  const ObjectRow& vampire = game.lasting.objects[object::kVampire];
+  return vampire.name == "DEAD VAMPIRE" && vampire.location == game.lasting.header.currentRoom;
+}
+
+// Order matters: the first row that matches decides, so a longer pattern
+// must come before a shorter one that begins it ("GET DEAD" before "GET").
+constexpr VerbRow kVerbs[] = {
+    {Match::StartsWith, "DROP", DropCommand},
+    {Match::StartsWith, "INV", InventoryCommand},
+    {Match::StartsWith, "GET DEAD", RefuseDeadBody},
+    {Match::Is, "GET TRIBBLE", TribbleNotNow},
+    {Match::Is, "GET NICE TRIBBLE", TribbleNotNow},
+    {Match::Is, "GET WOODEN STAKE", StakeStaysInVampire, VampireBodyHere},
+    {Match::StartsWith, "GET", GetCommand},
+    // LOOK WALLS, LOOK BALCONY and LOOK DEAD... belong here, before the
+    // fixed LOOK lines, once the wall views and the bodies are told.
+    {Match::StartsWith, "LOOK NICE", LookNiceTribble},
+    {Match::Is, "LOOK KEY HOLE", LookKeyHole},
+    {Match::StartsWith, "LOOK", LookCommand},
+    {Match::StartsWith, "SEARCH", LookCommand},
+    // OPEN, UNLOCK and FEED belong here, before QUIT, once the jar, the
+    // doors and the morglub's corn are in the game.
+    {Match::StartsWith, "QUIT", QuitGame},  // ends the game with the line as typed
+    {Match::StartsWith, "SAVE", SaveGame},  // likewise
+    {Match::Is, "HELP", HelpCommand},
+};
+
+bool Matches(const VerbRow& row, const Game& game) {
+  const std::string& line = game.typed.text;
+  const bool patternFits = row.match == Match::Is ? line == row.pattern : line.starts_with(row.pattern);
+  return patternFits && (row.alsoNeeds == nullptr || row.alsoNeeds(game));
+}
+
+const VerbRow* FindVerb(const Game& game) {
+  for (const VerbRow& row : kVerbs) {
+    if (Matches(row, game)) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RunCommand(Game& game) {
+  const VerbRow* verb = FindVerb(game);
+  if (verb != nullptr) {
+    verb->action(game);  // QUIT and SAVE do not come back
+  } else {
+    NotUnderstood(game);
+  }
+  game.typed = TypedLine{};
+}
+
+}  // namespace morglub
