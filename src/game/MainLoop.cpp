@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/TypedCommand.h"
+#include "creatures/CreatureMoves.h"
 #include "player/Movement.h"
 #include "state/Game.h"
 #include "world/MapGlyphs.h"
@@ -42,7 +43,7 @@ void Redraw(Game& game) {
 }
 
 // The room's creatures take their turns here, once a beat.
-void CreatureTurns(Game&) {}
+void CreatureTurns(Game& game) { GiveCreatureTurns(game); }
 
 void HandleKey(Game& game, KeyPress key) {
   PlayerState& player = game.player;
