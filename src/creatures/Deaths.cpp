@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/Waits.h"
+#include "creatures/RoomSlots.h"
 #include "state/Game.h"
 #include "state/Transfer.h"
 #include "world/MapGlyphs.h"
@@ -90,14 +91,6 @@ void DriveStakeIn(Game& game) {
   const std::uint8_t stakeGlyph = objects.GlyphOf(object::kStake);
   for (std::uint8_t& slot : game.room.inventory) {
     if (slot == stakeGlyph) slot = kFree;
-  }
-}
-
-// A dead creature takes no more turns in its room; the MONSTER's slot stays,
-// as it may rise again.
-void EmptyRoomSlots(Game& game) {
-  for (std::string& slot : game.lasting.creatureSlots) {
-    if (slot == game.currentRoom() && slot != place::kGrandHall) slot = "    ";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/Waits.h"
+#include "creatures/RoomSlots.h"
 #include "state/Game.h"
 #include "world/MapGlyphs.h"
 #include "world/RoomPage.h"
@@ -74,10 +75,7 @@ void TribbleFriend(Game& game) {
 
   objects[object::kTribble].location = place::kUnderworld;
   objects[object::kWheat].location = place::kUsedUp;
-  // No creature acts in this room any more.
-  for (std::string& slot : game.lasting.creatureSlots) {
-    if (slot == game.currentRoom() && slot != place::kGrandHall) slot = "    ";
-  }
+  EmptyRoomSlots(game);
   ClearMessageLines(console);
 }
 
