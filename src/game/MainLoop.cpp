@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "commands/TypedCommand.h"
+#include "creatures/CreatureMoves.h"
 #include "player/Movement.h"
 #include "state/Game.h"
 #include "world/MapGlyphs.h"
@@ -44,7 +45,7 @@ void Redraw(Game& game) {
 }
 
 // The room's creatures take their turns here, once a beat.
-void CreatureTurns(Game&) {}
+void CreatureTurns(Game& game) { GiveCreatureTurns(game); }
 
 // The first beat after `now` on the beat's even steps from `nextBeat`,
 // worked out at once however far the clock jumped: a long turn is not made

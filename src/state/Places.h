@@ -23,6 +23,7 @@ inline constexpr std::string_view kFarmOffice = "G12";
 inline constexpr std::string_view kSewingRoom = "S9";
 inline constexpr std::string_view kRedMazeWest = "T2";
 inline constexpr std::string_view kRedMazeEast = "T3";
+inline constexpr std::string_view kSmokeHouse = "T5";  // the EDROID's room
 inline constexpr std::string_view kMorglubMaze = "B4";
 inline constexpr std::string_view kBarn = "B6";
 

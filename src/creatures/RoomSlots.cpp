@@ -1,0 +1,13 @@
+#include "creatures/RoomSlots.h"
+
+#include "state/Game.h"
+
+namespace morglub {
+
+void EmptyRoomSlots(Game& game) {
+  for (std::string& slot : game.lasting.creatureSlots) {
+    if (slot == game.currentRoom() && slot != place::kGrandHall) slot = "    ";
+  }
+}
+
+}  // namespace morglub

@@ -1,0 +1,82 @@
+#include "creatures/TribbleFriend.h"
+
+#include <string>
+
+#include "console/Waits.h"
+#include "creatures/RoomSlots.h"
+#include "state/Game.h"
+#include "world/MapGlyphs.h"
+#include "world/RoomPage.h"
+
+namespace morglub {
+namespace {
+
+constexpr std::size_t kBodyHidingPlace = kHidingPlaceCount - 1;
+
+// The TRIBBLE steps off the player's cell to the first neighbour with nothing
+// on it: up, down, left, right. The cell it leaves keeps its entries.
+void StepOffPlayer(Game& game) {
+  CreatureState& tribble = game.creature;
+  const RoomState& room = game.room;
+  struct Side {
+    int rows;
+    int cols;
+  };
+  constexpr Side kSides[] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
+  for (const Side& side : kSides) {
+    const int row = tribble.row + side.rows;
+    const int col = tribble.col + side.cols;
+    if (InsideRoom(row, col) && room.roomGrid[row][col] == kFree) {
+      tribble.row = row;
+      tribble.col = col;
+      return;
+    }
+  }
+}
+
+// A happy little tune of four tones.
+void SoundTheJoy(Speaker& speaker) {
+  speaker.Tone(1000, 3);
+  speaker.Tone(2000, 2);
+  speaker.Tone(1500, 3);
+  speaker.Tone(2000, 4);
+}
+
+}  // namespace
+
+void TribbleFriend(Game& game) {
+  CreatureState& tribble = game.creature;
+  RoomState& room = game.room;
+  Console& console = game.console;
+  ObjectTable& objects = game.lasting.objects;
+
+  const std::uint8_t wheat = objects.GlyphOf(object::kWheat);
+  for (std::uint8_t& slot : room.inventory) {
+    if (slot == wheat) slot = kFree;
+  }
+  StepOffPlayer(game);
+  DrawCell(console, tribble.row, tribble.col, tribble.glyph);
+  DrawCell(console, game.player.row, game.player.col, glyph::kPlayerMarker);
+  // LOOK TRIBBLE now sees a NICE TRIBBLE.
+  room.hidingPlaces[kBodyHidingPlace] = HidingPlace{tribble.name, "NICE " + tribble.name};
+  room.roomGrid[tribble.row][tribble.col] = tribble.glyph;
+  room.featureGrid[tribble.row][tribble.col] = tribble.glyph;
+  room.nameGrid[tribble.row][tribble.col] = tribble.name;
+
+  Say(console, "TRIBBLES LOVE WHEAT");
+  SoundTheJoy(game.speaker);
+  WaitSeconds(game.clock(), 1);
+  ClearMessageLines(console);
+  Say(console, "THE TRIBBLE IS YOUR FRIEND");
+  WaitSeconds(game.clock(), 1);
+  ClearMessageLines(console);
+  Say(console, "THE TRIBBLE WILL BE IN THE U-WORLD");
+  WaitSeconds(game.clock(), 1);
+
+  objects[object::kTribble].location = place::kUnderworld;
+  objects[object::kWheat].location = place::kUsedUp;
+  EmptyRoomSlots(game);
+  ClearMessageLines(console);
+}
+
+}  // namespace morglub
