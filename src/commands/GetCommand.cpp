@@ -41,7 +41,7 @@ bool AnywhereInRoom(const RoomState& room, std::uint8_t glyph) {
 // first kill only the body's place is emptied, whatever was taken.
 void EmptyHidingPlaces(Game& game) {
   auto& places = game.room.hidingPlaces;
-  if (game.fightWon) {
+  if (game.creature.fightWon) {
     places[kHidingPlaceCount - 1].content = "NOTHING";
     return;
   }

@@ -38,7 +38,6 @@ struct Game {
   std::string playerName;
   std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
   bool spiderGone = false;
-  bool fightWon = false;  // set by the first creature killed, never cleared
 
   Clock& clock() { return console.GetClock(); }
   RoomCode& currentRoom() { return lasting.header.currentRoom; }

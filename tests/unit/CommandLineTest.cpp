@@ -268,7 +268,7 @@ TEST_F(CommandLineTest, GetEmptiesTheHidingPlaceUntilTheFirstKillThenOnlyTheBody
 
   f.PutObject(kKnife, "G2", 6, 3);
   EnterHall(7, 3);
-  f.game.fightWon = true;
+  f.game.creature.fightWon = true;
   f.game.room.hidingPlaces[6] = HidingPlace{"DEAD OGER", "LOCKET"};
   Run("GET KNIFE");
   EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, "MAN");
