@@ -5,6 +5,7 @@
 #include "commands/Verbs.h"
 #include "console/Waits.h"
 #include "state/Game.h"
+#include "world/Replies.h"
 #include "world/RoomPage.h"
 
 namespace morglub {

@@ -1,5 +1,4 @@
-// Lines that always get the same answer, and the answer to a line that means
-// nothing.
+// Lines that always get the same answer.
 #include <string_view>
 
 #include "commands/Verbs.h"
@@ -38,11 +37,5 @@ void StakeStaysInVampire(Game& game) { Refuse(game, "vampire will be alive again
 void LookNiceTribble(Game& game) { Answer(game, "YOU SEE A FUZZY BALL"); }
 
 void LookKeyHole(Game& game) { Answer(game, "a heart shaped hole"); }
-
-void NotUnderstood(Game& game) {
-  Say(game.console, "I do not understand");
-  game.speaker.Tone(kLowTone, 2);
-  ClearMessageLines(game.console);
-}
 
 }  // namespace morglub

@@ -7,6 +7,7 @@
 #include "console/Waits.h"
 #include "player/Movement.h"
 #include "state/Game.h"
+#include "world/Replies.h"
 #include "world/RoomPage.h"
 
 namespace morglub {

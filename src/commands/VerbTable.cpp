@@ -4,6 +4,7 @@
 
 #include "commands/Verbs.h"
 #include "state/Game.h"
+#include "world/Replies.h"
 #include "state/ObjectTable.h"
 
 namespace morglub {

@@ -29,7 +29,4 @@ void LookKeyHole(Game& game);
 [[noreturn]] void QuitGame(Game& game);
 [[noreturn]] void SaveGame(Game& game);
 
-// The answer to a line that means nothing: a low tone and a second's pause.
-void NotUnderstood(Game& game);
-
 }  // namespace morglub

@@ -1,0 +1,15 @@
+#include "world/Replies.h"
+
+#include "console/Waits.h"
+#include "state/Game.h"
+#include "world/RoomPage.h"
+
+namespace morglub {
+
+void NotUnderstood(Game& game) {
+  Say(game.console, "I do not understand");
+  game.speaker.Tone(100, 2);
+  ClearMessageLines(game.console);
+}
+
+}  // namespace morglub
