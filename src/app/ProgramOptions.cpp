@@ -47,7 +47,7 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   std::string display = "color";
   app.add_option("--display", display, "the display the game finds: color (default), mono, ega or none")
       ->check(CLI::IsMember({"color", "mono", "ega", "none"}));
-  app.add_option("--dir", options.game.gameFolder, "folder where game files are read, written and deleted")
+  app.add_option("--dir", options.gameFolder, "folder where game files are read, written and deleted")
       ->check(CLI::ExistingDirectory);
   app.add_option("--assets", options.assets, "folder of the picture files (default: beside the program)")
       ->check(CLI::ExistingDirectory);

@@ -14,6 +14,7 @@ namespace morglub {
 struct ProgramOptions {
   GameOptions game;
   bool headless = false;
+  std::filesystem::path gameFolder = ".";  // where game files are read, written and deleted
   std::filesystem::path script;
   DisplayKind display = DisplayKind::Color;
   std::optional<std::filesystem::path> assets;

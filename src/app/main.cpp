@@ -18,6 +18,7 @@
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "frontends/terminal/Terminal.h"
+#include "platform/DiskFolder.h"
 #include "state/Game.h"
 #include "game/TopLevel.h"
 
@@ -75,7 +76,8 @@ Ending Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, Sou
   if (messageLog) console.SetTextListener(&*messageLog);
   attachScreen(console.GetScreen());
   Speaker speaker(clock, speakerOut);
-  Game game(console, speaker, options.game);
+  DiskFolder folder(options.gameFolder);
+  Game game(console, speaker, folder, options.game);
   try {
     RunGame(game);
   } catch (const PowerOff& off) {

@@ -217,7 +217,7 @@ void SayTheSavedGameFailed(Console& console) {
 // game can be continued once.
 void BeginPlay(Game& game) {
   Console& console = game.console;
-  DeleteGameFiles(game.options.gameFolder);
+  DeleteGameFiles(game.folder);
   console.SetColor(0, 0);
   console.SetScreenMode(0);
   console.SetWidth(80);
@@ -240,12 +240,12 @@ bool GreetPlayer(Game& game) {
 }
 
 void OpenGame(Game& game) {
-  const auto file = FindGameFile(game.options.gameFolder, game.playerName);
+  const auto file = FindGameFile(game.folder, game.playerName);
   if (!file) {
     NewGame(game);
     return;
   }
-  LoadObjects(*file, game.lasting);
+  LoadObjects(game.folder, *file, game.lasting);
   if (!game.display.textOnly) {
     game.display.continuedGame = true;
     game.console.LoadScreenImage("OP.SCR");
@@ -258,7 +258,7 @@ void NewGame(Game& game, NewGameReason why) {
   // The game starts from the shuffled state as it stands in memory, just as
   // the starting file would load it: that file is not written when a file of
   // the player's stands under its name.
-  const LastingState start = ShuffleObjects(game.random, SeedSeconds(game), game.options.gameFolder);
+  const LastingState start = ShuffleObjects(game.random, SeedSeconds(game), game.folder);
   game.lasting.header = start.header;
   game.lasting.objects = start.objects;
   RebuildCreatureSlots(start.objects, game.lasting.creatureSlots);

@@ -4,32 +4,30 @@
 #include <utility>
 
 #include "console/RunTimeFailure.h"
-#include "objects/AtomicFile.h"
 #include "objects/GameFileFormat.h"
-#include "objects/GameFolder.h"
 
 namespace morglub {
 namespace {
 
-std::string ReadGameFileText(const std::filesystem::path& file) {
-  FileRead read = ReadRegularFile(file, kMaxGameFileBytes);
+std::string ReadGameFileText(const GameFolder& folder, std::string_view name) {
+  FileRead read = folder.Read(name, kMaxGameFileBytes);
   switch (read.outcome) {
     case FileRead::Outcome::Read:
       break;
     case FileRead::Outcome::NotARegularFile:
-      throw RunTimeFailure("cannot open the game file " + file.string());
+      throw RunTimeFailure("cannot open the game file " + folder.Describe(name));
     case FileRead::Outcome::Unreadable:
-      throw RunTimeFailure("cannot read the game file " + file.string());
+      throw RunTimeFailure("cannot read the game file " + folder.Describe(name));
     case FileRead::Outcome::TooLong:
-      throw DamagedGameFile(file.filename().string(), 0, "it is far too long");
+      throw DamagedGameFile(std::string(name), 0, "it is far too long");
   }
   return std::move(read.text);
 }
 
 }  // namespace
 
-void LoadObjects(const std::filesystem::path& file, LastingState& state) {
-  GameFileContents contents = ParseGameFile(ReadGameFileText(file), file.filename().string());
+void LoadObjects(const GameFolder& folder, std::string_view name, LastingState& state) {
+  GameFileContents contents = ParseGameFile(ReadGameFileText(folder, name), name);
   std::array<std::string, kCreatureCount> slots = state.creatureSlots;
   RebuildCreatureSlots(contents.objects, slots);
   // Nothing below can fail, so the state changes only as a whole.
@@ -38,21 +36,21 @@ void LoadObjects(const std::filesystem::path& file, LastingState& state) {
   state.creatureSlots = std::move(slots);
 }
 
-void SaveObjects(const std::filesystem::path& file, const LastingState& state) {
+void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& state) {
   const std::string text = FormatGameFile(state.header, state.objects);
   try {
-    ParseGameFile(text, file.filename().string());
+    ParseGameFile(text, name);
   } catch (const RunTimeFailure& damage) {
     throw RunTimeFailure("cannot save a game that would not load again (" + std::string(damage.what()) + ")");
   }
-  WriteFileAtomically(file, text);
+  folder.WriteAtomically(name, text);
 }
 
-bool HoldsGameFile(const std::filesystem::path& file) {
-  const FileRead read = ReadRegularFile(file, kMaxGameFileBytes);
+bool HoldsGameFile(const GameFolder& folder, std::string_view name) {
+  const FileRead read = folder.Read(name, kMaxGameFileBytes);
   if (read.outcome != FileRead::Outcome::Read) return false;
   try {
-    ParseGameFile(read.text, file.filename().string());
+    ParseGameFile(read.text, name);
     return true;
   } catch (const RunTimeFailure&) {
     return false;

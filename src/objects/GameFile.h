@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
+#include <string_view>
 
+#include "console/GameFolder.h"
 #include "state/LastingState.h"
 
 namespace morglub {
@@ -15,14 +16,15 @@ inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024;
 // Reads the header, the thirty rows and rebuilds the creature slots. All or
 // nothing: on any failure (missing, unreadable or damaged file) it throws
 // RunTimeFailure and `state` is untouched.
-void LoadObjects(const std::filesystem::path& file, LastingState& state);
+void LoadObjects(const GameFolder& folder, std::string_view name, LastingState& state);
 
 // Writes the header and the thirty rows, replacing any old file at once.
-// Throws RunTimeFailure when the file cannot be written, or when the state
-// would not load again, so that no unreadable game is ever left behind.
-void SaveObjects(const std::filesystem::path& file, const LastingState& state);
+// Throws WriteFailure when the file cannot be written, and RunTimeFailure
+// when the state would not load again, so that no unreadable game is ever
+// left behind.
+void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& state);
 
 // Whether the file is a regular file holding a game file that loads.
-bool HoldsGameFile(const std::filesystem::path& file);
+bool HoldsGameFile(const GameFolder& folder, std::string_view name);
 
 }  // namespace morglub

@@ -6,7 +6,6 @@
 
 #include "console/RunTimeFailure.h"
 #include "objects/GameFile.h"
-#include "objects/GameFolder.h"
 
 namespace morglub {
 namespace {
@@ -45,34 +44,28 @@ std::optional<std::string> GameFileName(std::string_view playerName) {
   return name + std::string(kGameFileExtension);
 }
 
-std::optional<std::filesystem::path> GameFilePath(const std::filesystem::path& folder, std::string_view playerName) {
+std::optional<std::string> FindGameFile(const GameFolder& folder, std::string_view playerName) {
   const std::optional<std::string> name = GameFileName(playerName);
   if (!name) return std::nullopt;
-  return folder / *name;
-}
-
-std::optional<std::filesystem::path> FindGameFile(const std::filesystem::path& folder, std::string_view playerName) {
-  const std::optional<std::string> name = GameFileName(playerName);
-  if (!name) return std::nullopt;
-  if (KindOf(folder / *name) == EntryKind::RegularFile) return folder / *name;
-  std::vector<std::filesystem::path> paths;
+  if (folder.KindOf(*name) == EntryKind::RegularFile) return name;
+  std::vector<std::string> names;
   try {
-    paths = ListFolder(folder);
+    names = folder.List();
   } catch (const RunTimeFailure&) {
     return std::nullopt;  // no game to continue; the clean-up tells why the folder cannot be used
   }
-  for (const auto& path : paths) {
-    if (SameIgnoringCase(path.filename().string(), *name) && KindOf(path) == EntryKind::RegularFile) return path;
+  for (const auto& other : names) {
+    if (SameIgnoringCase(other, *name) && folder.KindOf(other) == EntryKind::RegularFile) return other;
   }
   return std::nullopt;
 }
 
-int DeleteGameFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> doomed;
-  for (const auto& path : ListFolder(folder)) {
-    if (HasGameFileExtension(path.filename().string()) && HoldsGameFile(path)) doomed.push_back(path);
+int DeleteGameFiles(GameFolder& folder) {
+  std::vector<std::string> doomed;
+  for (const auto& name : folder.List()) {
+    if (HasGameFileExtension(name) && HoldsGameFile(folder, name)) doomed.push_back(name);
   }
-  for (const auto& path : doomed) RemoveFile(path);
+  for (const auto& name : doomed) folder.Remove(name);
   return static_cast<int>(doomed.size());
 }
 

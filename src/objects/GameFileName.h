@@ -7,10 +7,11 @@
 // same file.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/GameFolder.h"
 
 namespace morglub {
 
@@ -22,18 +23,15 @@ inline constexpr std::string_view kGameFileExtension = ".FIL";
 // new game and nothing is saved).
 std::optional<std::string> GameFileName(std::string_view playerName);
 
-// The path a game of this player is saved to; none for an empty name.
-std::optional<std::filesystem::path> GameFilePath(const std::filesystem::path& folder, std::string_view playerName);
-
-// The player's saved game in `folder`: the exact name, else the same name in
-// other letter case. None when there is no such regular file (a link, FIFO
-// or device of that name is not a game file).
-std::optional<std::filesystem::path> FindGameFile(const std::filesystem::path& folder, std::string_view playerName);
+// The name of the player's saved game in `folder`: the exact name, else the
+// same name in other letter case. None when there is no such regular file (a
+// link, FIFO or device of that name is not a game file).
+std::optional<std::string> FindGameFile(const GameFolder& folder, std::string_view playerName);
 
 // The clean-up at start: removes every regular file of `folder` whose name
 // ends in ".FIL" (any letter case) and that holds a game file. Anything else
 // is left alone. Returns how many files went; throws RunTimeFailure when the
 // folder cannot be listed or a game file cannot be removed.
-int DeleteGameFiles(const std::filesystem::path& folder);
+int DeleteGameFiles(GameFolder& folder);
 
 }  // namespace morglub

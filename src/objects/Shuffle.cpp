@@ -6,7 +6,6 @@
 
 #include "objects/BuiltInTables.h"
 #include "objects/GameFile.h"
-#include "objects/GameFolder.h"
 #include "objects/GameFileFormat.h"
 
 namespace morglub {
@@ -70,7 +69,7 @@ ObjectTable ShuffledObjectTable(const std::function<double()>& nextFraction) {
   return table;
 }
 
-LastingState ShuffleObjects(Random& random, int seconds, const std::filesystem::path& folder) {
+LastingState ShuffleObjects(Random& random, int seconds, GameFolder& folder) {
   if (seconds < 0 || seconds >= kSecondsPerMinute) {
     throw std::out_of_range("the shuffle's seconds must be 0..59, not " + std::to_string(seconds));
   }
@@ -81,8 +80,9 @@ LastingState ShuffleObjects(Random& random, int seconds, const std::filesystem::
   // Only a starting file of ours (left by a game stopped half-way) is
   // replaced; anything else of that name is the player's, and the game
   // starts from the state in memory all the same.
-  const std::filesystem::path file = folder / kStartingGameFileName;
-  if (KindOf(file) == EntryKind::Missing || HoldsGameFile(file)) SaveObjects(file, start);
+  if (folder.KindOf(kStartingGameFileName) == EntryKind::Missing || HoldsGameFile(folder, kStartingGameFileName)) {
+    SaveObjects(folder, kStartingGameFileName, start);
+  }
   return start;
 }
 

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string_view>
 
-#include "state/Random.h"
+#include "console/GameFolder.h"
 #include "state/LastingState.h"
+#include "state/Random.h"
 
 namespace morglub {
 
@@ -25,6 +25,6 @@ ObjectTable ShuffledObjectTable(const std::function<double()>& nextFraction);
 // the starting state just as loading that file gives it. Throws
 // RunTimeFailure when the file cannot be written and std::out_of_range for
 // seconds outside 0..59.
-LastingState ShuffleObjects(Random& random, int seconds, const std::filesystem::path& folder);
+LastingState ShuffleObjects(Random& random, int seconds, GameFolder& folder);
 
 }  // namespace morglub

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/Console.h"
+#include "console/GameFolder.h"
 #include "console/Speaker.h"
 #include "state/Display.h"
 #include "state/LastingState.h"
@@ -20,11 +21,12 @@
 namespace morglub {
 
 struct Game {
-  Game(Console& console, Speaker& speaker, GameOptions options)
-      : console(console), speaker(speaker), options(std::move(options)) {}
+  Game(Console& console, Speaker& speaker, GameFolder& folder, GameOptions options)
+      : console(console), speaker(speaker), folder(folder), options(std::move(options)) {}
 
   Console& console;
   Speaker& speaker;
+  GameFolder& folder;  // where the game files are
   GameOptions options;
   Random random;
 

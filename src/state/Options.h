@@ -2,7 +2,6 @@
 // to know it.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,7 +12,6 @@ inline constexpr int kDefaultStepMs = 200;
 struct GameOptions {
   std::string argument;              // the text after the program name, e.g. "O"
   std::optional<int> seed;           // 0..59; default: the clock's seconds
-  std::filesystem::path gameFolder = ".";  // where game files are read and written
   int stepMs = kDefaultStepMs;       // minimum game time between creature steps
   bool shortWaits = false;           // opening screens pass quickly
 };

@@ -59,8 +59,7 @@ TEST(GameFileName, GivesNoFileForAnEmptyName) {
   TestFolder folder;
   folder.Write(".FIL", "anything");
   EXPECT_EQ(GameFileName(""), std::nullopt);
-  EXPECT_EQ(GameFilePath(folder.Path(), ""), std::nullopt);
-  EXPECT_EQ(FindGameFile(folder.Path(), ""), std::nullopt);
+  EXPECT_EQ(FindGameFile(folder.Disk(), ""), std::nullopt);
 }
 
 TEST(GameFileName, NeverLeavesTheFolderNorHidesNorSharesAFile) {
@@ -90,7 +89,7 @@ LastingState StartingGame() {
 
 class GameFileFolder : public ::testing::Test {
  protected:
-  void SaveGame(const std::string& name) { SaveObjects(folder_ / name, game_); }
+  void SaveGame(const std::string& name) { SaveObjects(folder_.Disk(), name, game_); }
 
   TestFolder folder_;
   const LastingState game_ = StartingGame();
@@ -98,26 +97,26 @@ class GameFileFolder : public ::testing::Test {
 
 TEST_F(GameFileFolder, FindsTheFileSavedForTheSameTypedName) {
   for (const std::string name : {"ALEXANDER", "MARY ANN", "../up", "bob"}) {
-    SaveObjects(GameFilePath(folder_.Path(), name).value(), game_);
+    SaveObjects(folder_.Disk(), GameFileName(name).value(), game_);
   }
   for (const std::string name : {"ALEXANDER", "ALEXANDERS", "MARY ANN", "../up", "bob"}) {
-    const auto found = FindGameFile(folder_.Path(), name);
+    const auto found = FindGameFile(folder_.Disk(), name);
     ASSERT_TRUE(found.has_value()) << name;
-    EXPECT_EQ(*found, GameFilePath(folder_.Path(), name).value()) << name;
+    EXPECT_EQ(*found, GameFileName(name).value()) << name;
   }
-  EXPECT_EQ(FindGameFile(folder_.Path(), "CAROL"), std::nullopt);
+  EXPECT_EQ(FindGameFile(folder_.Disk(), "CAROL"), std::nullopt);
 }
 
 TEST_F(GameFileFolder, FindsTheFileInOtherLetterCaseWhenTheExactNameIsMissing) {
   folder_.Write("bob.fil", "");
-  EXPECT_EQ(FindGameFile(folder_.Path(), "BOB"), folder_ / "bob.fil");
+  EXPECT_EQ(FindGameFile(folder_.Disk(), "BOB"), "bob.fil");
   folder_.Write("BOB.FIL", "");
-  EXPECT_EQ(FindGameFile(folder_.Path(), "BOB"), folder_ / "BOB.FIL");
+  EXPECT_EQ(FindGameFile(folder_.Disk(), "BOB"), "BOB.FIL");
 }
 
 TEST_F(GameFileFolder, TakesNoFolderForAGameFile) {
   std::filesystem::create_directory(folder_ / "BOB.FIL");
-  EXPECT_EQ(FindGameFile(folder_.Path(), "BOB"), std::nullopt);
+  EXPECT_EQ(FindGameFile(folder_.Disk(), "BOB"), std::nullopt);
 }
 
 TEST_F(GameFileFolder, CleanUpDeletesTheGameFilesOnlyWhateverTheirLetterCase) {
@@ -133,13 +132,13 @@ TEST_F(GameFileFolder, CleanUpDeletesTheGameFilesOnlyWhateverTheirLetterCase) {
   std::filesystem::copy_file(folder_ / "BOB.FIL", folder_ / "SUB.FIL" / "INNER.FIL");
   std::filesystem::create_symlink(folder_ / "GAME.TXT", folder_ / "LINK.FIL");
 
-  EXPECT_EQ(DeleteGameFiles(folder_.Path()), 3);
+  EXPECT_EQ(DeleteGameFiles(folder_.Disk()), 3);
   EXPECT_EQ(folder_.Names(),
             (std::set<std::string>{"NOTES.FIL", "readme.fil", "GAME.TXT", "HUGE.FIL", "CUT.FIL", "SUB.FIL",
                                    "LINK.FIL"}));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "SUB.FIL" / "INNER.FIL"));
   EXPECT_EQ(folder_.Read("NOTES.FIL"), "my notes, named like a game file\r\n");
-  EXPECT_EQ(DeleteGameFiles(folder_.Path()), 0);
+  EXPECT_EQ(DeleteGameFiles(folder_.Disk()), 0);
 }
 
 // A game file is a regular file standing in the game folder itself. A link, a
@@ -154,19 +153,19 @@ class ForeignGameFile : public GameFileFolder, public ::testing::WithParamInterf
 
 TEST_P(ForeignGameFile, IsNeitherFoundNorLoadedNorDeleted) {
   TestFolder outside;
-  SaveObjects(outside / "saved.FIL", game_);
+  SaveObjects(outside.Disk(), "saved.FIL", game_);
   ::mkfifo((outside / "pipe").c_str(), 0600);
   SaveGame("OTHER.FIL");
   const auto file = folder_ / "TESTER.FIL";
   GetParam().make(outside, file);
   const auto status = std::filesystem::symlink_status(file);
 
-  EXPECT_EQ(FindGameFile(folder_.Path(), "TESTER"), std::nullopt);
-  EXPECT_EQ(FindGameFile(folder_.Path(), "tester"), std::nullopt);
+  EXPECT_EQ(FindGameFile(folder_.Disk(), "TESTER"), std::nullopt);
+  EXPECT_EQ(FindGameFile(folder_.Disk(), "tester"), std::nullopt);
   LastingState state;
-  EXPECT_THROW(LoadObjects(file, state), RunTimeFailure);
-  EXPECT_FALSE(HoldsGameFile(file));
-  DeleteGameFiles(folder_.Path());
+  EXPECT_THROW(LoadObjects(folder_.Disk(), "TESTER.FIL", state), RunTimeFailure);
+  EXPECT_FALSE(HoldsGameFile(folder_.Disk(), "TESTER.FIL"));
+  DeleteGameFiles(folder_.Disk());
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"TESTER.FIL"});  // OTHER.FIL was a game file of ours
   EXPECT_EQ(std::filesystem::symlink_status(file).type(), status.type());
   EXPECT_TRUE(std::filesystem::is_regular_file(outside / "saved.FIL"));
@@ -197,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeleteGameFiles, FailsWhenTheFolderCannotBeListed) {
   TestFolder folder;
-  EXPECT_THROW(DeleteGameFiles(folder / "missing"), RunTimeFailure);
+  DiskFolder missing(folder / "missing");
+  EXPECT_THROW(DeleteGameFiles(missing), RunTimeFailure);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ class GameFileTest : public ::testing::Test {
 };
 
 TEST_F(GameFileTest, SavesTheHeaderAndThirtyRowsAsCommaSeparatedCrLfLines) {
-  SaveObjects(folder_ / "BOB.FIL", played_);
+  SaveObjects(folder_.Disk(), "BOB.FIL", played_);
   const std::string text = folder_.Read("BOB.FIL");
   EXPECT_EQ(text, playedText_);
   const Lines lines = SplitCrLf(text);
@@ -103,13 +103,13 @@ TEST_F(GameFileTest, SavesTheHeaderAndThirtyRowsAsCommaSeparatedCrLfLines) {
 }
 
 TEST_F(GameFileTest, LoadsWhatWasSavedAndSavesItAgainByteForByte) {
-  SaveObjects(folder_ / "BOB.FIL", played_);
+  SaveObjects(folder_.Disk(), "BOB.FIL", played_);
   LastingState loaded;
-  LoadObjects(folder_ / "BOB.FIL", loaded);
+  LoadObjects(folder_.Disk(), "BOB.FIL", loaded);
   EXPECT_EQ(loaded.header, played_.header);
   EXPECT_EQ(loaded.objects, played_.objects);
   EXPECT_EQ(loaded.objects[object::kSword].location, " ");
-  SaveObjects(folder_ / "AGAIN.FIL", loaded);
+  SaveObjects(folder_.Disk(), "AGAIN.FIL", loaded);
   EXPECT_EQ(folder_.Read("AGAIN.FIL"), folder_.Read("BOB.FIL"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameFileTest, ReadsBlanksAroundItemsUnquotedTextsOtherLineEndsAndStopsAtB
   text += "\r\n  \n\x1A" "anything at all, even \"unclosed";
   folder_.Write("BOB.FIL", text);
   LastingState loaded;
-  LoadObjects(folder_ / "BOB.FIL", loaded);
+  LoadObjects(folder_.Disk(), "BOB.FIL", loaded);
   EXPECT_EQ(loaded.header, played_.header);
   EXPECT_EQ(loaded.objects, played_.objects);
 }
@@ -132,7 +132,7 @@ TEST_F(GameFileTest, LoadsAFinishedGameWhoseRoomIsTheWayOut) {
   lines[0] = "3200,0,0,\"END\",1,1,0";
   folder_.Write("WON.FIL", JoinCrLf(lines));
   LastingState loaded;
-  LoadObjects(folder_ / "WON.FIL", loaded);
+  LoadObjects(folder_.Disk(), "WON.FIL", loaded);
   EXPECT_EQ(loaded.header, (GameHeader{3200, 0, 0, "END", 1, 1, 0}));
 }
 
@@ -179,10 +179,10 @@ TEST(RebuildCreatureSlots, ListsTheCreaturesRoomsInTableOrderWithBlanksForTheDea
 }
 
 TEST_F(GameFileTest, LoadingRebuildsTheSlotsOverThoseAlreadyHeld) {
-  SaveObjects(folder_ / "BOB.FIL", played_);
+  SaveObjects(folder_.Disk(), "BOB.FIL", played_);
   LastingState loaded;
   loaded.creatureSlots.fill("OLD");
-  LoadObjects(folder_ / "BOB.FIL", loaded);
+  LoadObjects(folder_.Disk(), "BOB.FIL", loaded);
   // The TRIBBLE is in the U-world: nine creatures, the tenth slot untouched.
   EXPECT_EQ(loaded.creatureSlots[0], "    ") << "the dead VAMPIRE";
   EXPECT_EQ(loaded.creatureSlots[1], "G3") << "the dead MONSTER";
@@ -298,7 +298,7 @@ TEST_F(GameFileTest, RefusesEveryKindOfDamageAndLeavesTheStateAsItWas) {
     SCOPED_TRACE(c.what);
     folder_.Write("BAD.FIL", c.damage(SplitCrLf(playedText_)));
     try {
-      LoadObjects(folder_ / "BAD.FIL", state);
+      LoadObjects(folder_.Disk(), "BAD.FIL", state);
       ADD_FAILURE() << "loaded a damaged file";
     } catch (const RunTimeFailure& failure) {
       const std::string message = failure.what();
@@ -352,14 +352,14 @@ TEST_F(GameFileTest, LoadsAFileAtEachLimitOfTheReader) {
     const std::string text = c.file(SplitCrLf(playedText_));
     folder_.Write("EDGE.FIL", text);
     LastingState loaded;
-    ASSERT_NO_THROW(LoadObjects(folder_ / "EDGE.FIL", loaded));
+    ASSERT_NO_THROW(LoadObjects(folder_.Disk(), "EDGE.FIL", loaded));
     EXPECT_EQ(FormatGameFile(loaded.header, loaded.objects), text.substr(0, text.find('\x1A')));
   }
 }
 
 TEST_F(GameFileTest, ASavedGameIsReadableByAllUnderTheUsualUmask) {
   const mode_t before = ::umask(022);
-  SaveObjects(folder_ / "BOB.FIL", played_);
+  SaveObjects(folder_.Disk(), "BOB.FIL", played_);
   ::umask(before);
   const auto permissions = std::filesystem::status(folder_ / "BOB.FIL").permissions();
   EXPECT_EQ(permissions, std::filesystem::perms(0644));
@@ -372,7 +372,7 @@ TEST_F(GameFileTest, RefusesAMissingFileAFolderAndAHugeFileAlike) {
   state.creatureSlots.fill("KEEP");
   const LastingState before = state;
   for (const char* name : {"NONE.FIL", "DIR.FIL", "HUGE.FIL"}) {
-    EXPECT_THROW(LoadObjects(folder_ / name, state), RunTimeFailure) << name;
+    EXPECT_THROW(LoadObjects(folder_.Disk(), name, state), RunTimeFailure) << name;
     EXPECT_EQ(state.objects, before.objects);
     EXPECT_EQ(state.creatureSlots, before.creatureSlots);
   }
@@ -380,7 +380,7 @@ TEST_F(GameFileTest, RefusesAMissingFileAFolderAndAHugeFileAlike) {
 
 TEST_F(GameFileTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
   folder_.Write("BOB.FIL", "an old game, longer than the new one will be" + std::string(5000, '.'));
-  SaveObjects(folder_ / "BOB.FIL", played_);
+  SaveObjects(folder_.Disk(), "BOB.FIL", played_);
   EXPECT_EQ(folder_.Read("BOB.FIL"), playedText_);
   EXPECT_EQ(folder_.Names(), (std::set<std::string>{"BOB.FIL"}));
 }
@@ -388,11 +388,12 @@ TEST_F(GameFileTest, SavingReplacesTheOldFileAndLeavesNothingElseBehind) {
 TEST_F(GameFileTest, AFailedSaveThrowsKeepsTheOldFileAndLeavesNoTemporaryFile) {
   folder_.Write("BOB.FIL", "old");
   std::filesystem::create_directory(folder_ / "DIR.FIL");
-  EXPECT_THROW(SaveObjects(folder_ / "DIR.FIL", played_), RunTimeFailure);
-  EXPECT_THROW(SaveObjects(folder_ / "NO FOLDER" / "BOB.FIL", played_), RunTimeFailure);
+  EXPECT_THROW(SaveObjects(folder_.Disk(), "DIR.FIL", played_), WriteFailure);
+  DiskFolder missing(folder_ / "NO FOLDER");
+  EXPECT_THROW(SaveObjects(missing, "BOB.FIL", played_), WriteFailure);
   LastingState unloadable = played_;
   unloadable.objects[3].name = "SAY \"HI\"";
-  EXPECT_THROW(SaveObjects(folder_ / "BOB.FIL", unloadable), RunTimeFailure);
+  EXPECT_THROW(SaveObjects(folder_.Disk(), "BOB.FIL", unloadable), RunTimeFailure);
   EXPECT_EQ(folder_.Read("BOB.FIL"), "old");
   EXPECT_EQ(folder_.Names(), (std::set<std::string>{"BOB.FIL", "DIR.FIL"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder_ / "DIR.FIL"));

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/DiskFolder.h"
 
 namespace morglub::testing {
 
@@ -20,6 +23,7 @@ class TestFolder {
     std::string pattern = (std::filesystem::temp_directory_path() / "morglub-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a test folder");
     path_ = pattern;
+    disk_.emplace(path_);
   }
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
@@ -29,6 +33,8 @@ class TestFolder {
   }
 
   const std::filesystem::path& Path() const { return path_; }
+  // The folder as the game sees it.
+  DiskFolder& Disk() { return *disk_; }
   std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
   void Write(std::string_view name, std::string_view contents) const {
@@ -50,6 +56,7 @@ class TestFolder {
 
  private:
   std::filesystem::path path_;
+  std::optional<DiskFolder> disk_;
 };
 
 }  // namespace morglub::testing

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "MemoryFolder.h"
 #include "console/AssetFolder.h"
 #include "console/Console.h"
 #include "console/Speaker.h"
@@ -76,7 +77,8 @@ TEST_P(BeatAfterAJump, ComesNextAheadOfTheClock) {
   AssetFolder images{{}};
   Console console{{keyboard, clock, sound, images}, DisplayKind::Color};
   Speaker speaker{clock, sound};
-  Game game{console, speaker, GameOptions{}};
+  testing::MemoryFolder folder;
+  Game game{console, speaker, folder, GameOptions{}};
   game.lasting.header.entryRow = 5;
   game.lasting.header.entryCol = 5;
 

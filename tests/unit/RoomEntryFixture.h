@@ -8,6 +8,7 @@
 #include "console/AssetFolder.h"
 #include "console/Console.h"
 #include "console/Speaker.h"
+#include "MemoryFolder.h"
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "state/Game.h"
@@ -113,7 +114,8 @@ struct RoomEntryFixture {
   AssetFolder images{{}};
   Console console{{keyboard, clock, sound, images}, DisplayKind::Color};
   Speaker speaker{clock, sound};
-  Game game{console, speaker, GameOptions{}};
+  MemoryFolder folder;
+  Game game{console, speaker, folder, GameOptions{}};
 };
 
 }  // namespace morglub::testing

@@ -98,14 +98,14 @@ TEST_F(ShuffleEverySeed, GivesAPlayableStartingGameAndWritesItAsTheFileLoadsIt) 
   const ObjectTable builtIn = BuiltInObjectTable();
   for (int seconds = 0; seconds < 60; ++seconds) {
     SCOPED_TRACE("seconds " + std::to_string(seconds));
-    const LastingState start = ShuffleObjects(random_, seconds, folder_.Path());
+    const LastingState start = ShuffleObjects(random_, seconds, folder_.Disk());
 
     const std::string text = folder_.Read("ARTICAL.FIL");
     EXPECT_EQ(text, FormatGameFile(start.header, start.objects));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 31);
     EXPECT_EQ(text.rfind("0,5,10,\"G1\",0,0,0\r\n\"KNIFE\",179,5,\"SHARP\",\"X\",\"G2\",6,3\r\n", 0), 0u);
     LastingState loaded;
-    LoadObjects(folder_ / "ARTICAL.FIL", loaded);
+    LoadObjects(folder_.Disk(), "ARTICAL.FIL", loaded);
     EXPECT_EQ(loaded.header, start.header);
     EXPECT_EQ(loaded.objects, start.objects);
     EXPECT_EQ(loaded.creatureSlots, start.creatureSlots);
@@ -147,11 +147,11 @@ TEST_F(ShuffleEverySeed, DependsOnlyOnTheSecondsAndGivesDifferentLayouts) {
   std::set<std::string> layouts;
   std::map<std::string, std::set<std::string>> placesOfEachObject;
   for (int seconds = 0; seconds < 60; ++seconds) {
-    ShuffleObjects(random_, seconds, folder_.Path());
+    ShuffleObjects(random_, seconds, folder_.Disk());
     const std::string first = folder_.Read("ARTICAL.FIL");
     random_.Seed(12345);
     random_.Next();
-    const LastingState again = ShuffleObjects(random_, seconds, folder_.Path());
+    const LastingState again = ShuffleObjects(random_, seconds, folder_.Disk());
     EXPECT_EQ(folder_.Read("ARTICAL.FIL"), first) << "seconds " << seconds;
     layouts.insert(first);
     for (const ObjectRow& row : again.objects) placesOfEachObject[row.name].insert(row.location);
@@ -167,7 +167,7 @@ TEST_F(ShuffleEverySeed, DependsOnlyOnTheSecondsAndGivesDifferentLayouts) {
 TEST(ShuffleObjects, LeavesTheGeneratorWhereTheShuffleLeftIt) {
   TestFolder folder;
   Random used;
-  ShuffleObjects(used, 17, folder.Path());
+  ShuffleObjects(used, 17, folder.Disk());
   Random fresh(17);
   ShuffledObjectTable([&fresh] { return fresh.Next(); });
   EXPECT_EQ(used.Next(), fresh.Next());
@@ -176,15 +176,16 @@ TEST(ShuffleObjects, LeavesTheGeneratorWhereTheShuffleLeftIt) {
 TEST(ShuffleObjects, RefusesSecondsOutsideAMinute) {
   TestFolder folder;
   Random random;
-  EXPECT_THROW(ShuffleObjects(random, -1, folder.Path()), std::out_of_range);
-  EXPECT_THROW(ShuffleObjects(random, 60, folder.Path()), std::out_of_range);
+  EXPECT_THROW(ShuffleObjects(random, -1, folder.Disk()), std::out_of_range);
+  EXPECT_THROW(ShuffleObjects(random, 60, folder.Disk()), std::out_of_range);
   EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(ShuffleObjects, FailsAsARunTimeFailureWhenTheFileCannotBeWritten) {
   TestFolder folder;
   Random random;
-  EXPECT_THROW(ShuffleObjects(random, 3, folder / "no such folder"), RunTimeFailure);
+  DiskFolder missing(folder / "no such folder");
+  EXPECT_THROW(ShuffleObjects(random, 3, missing), WriteFailure);
 }
 
 }  // namespace

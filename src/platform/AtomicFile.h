@@ -8,7 +8,7 @@
 
 namespace morglub {
 
-// Throws RunTimeFailure when the file cannot be created, written or renamed;
+// Throws WriteFailure when the file cannot be created, written or renamed;
 // then no temporary file is left behind and the old file is unchanged.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 

@@ -1,4 +1,4 @@
-#include "objects/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +18,8 @@ namespace {
 constexpr mode_t kFileMode = 0644;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const char* doing, int error) {
-  throw RunTimeFailure("cannot " + std::string(doing) + " the file " + file.string() + ": " + std::strerror(error));
+  throw WriteFailure("cannot " + std::string(doing) + " the file " + file.string() + ": " + std::strerror(error),
+                     std::strerror(error));
 }
 
 // Closes and removes the temporary file unless the rename has claimed it.

@@ -1,0 +1,48 @@
+// The folder where game files are kept, as the game sees it: what stands under
+// a name, the names it holds, reading a file, writing one at once, removing
+// one. The real folder on disk is the platform's; tests may give one in memory.
+// A game file is a regular file in the folder itself: links, FIFOs and devices
+// are never followed, read or removed as game files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morglub {
+
+enum class EntryKind { Missing, RegularFile, Other };
+
+struct FileRead {
+  enum class Outcome { Read, NotARegularFile, Unreadable, TooLong };
+  Outcome outcome = Outcome::NotARegularFile;
+  std::string text{};
+};
+
+class GameFolder {
+ public:
+  virtual ~GameFolder() = default;
+
+  // What stands under `name`; a link is taken as itself (Other), never followed.
+  virtual EntryKind KindOf(std::string_view name) const = 0;
+
+  // The names of everything in the folder. Throws RunTimeFailure when it
+  // cannot be listed.
+  virtual std::vector<std::string> List() const = 0;
+
+  // The text of the regular file `name`, if it holds at most `maxBytes`.
+  virtual FileRead Read(std::string_view name, std::size_t maxBytes) const = 0;
+
+  // Puts `contents` under `name` so that the file is either all old or all
+  // new. Throws WriteFailure when it cannot; then nothing has changed.
+  virtual void WriteAtomically(std::string_view name, std::string_view contents) = 0;
+
+  // Throws RunTimeFailure when the file is there and cannot be removed.
+  virtual void Remove(std::string_view name) = 0;
+
+  // Where `name` is, as a message names it.
+  virtual std::string Describe(std::string_view name) const = 0;
+};
+
+}  // namespace morglub
