@@ -7,6 +7,7 @@
 
 #include "console/RunTimeFailure.h"
 #include "objects/GameFileFormat.h"
+#include "game/Endings.h"
 #include "game/MainLoop.h"
 #include "game/StartUp.h"
 #include "puzzles/PlaceRules.h"
@@ -25,6 +26,7 @@ Ending PlayRooms(Game& game) {
     try {
       EnterRoom(game);
       RunEnteringRules(game);
+      TellWhatEndGameLeft(game);
       MainLoop(game);
     } catch (const Transfer& transfer) {
       if (transfer.kind == Transfer::Kind::EndGame) return transfer.ending;
@@ -85,6 +87,13 @@ void TellWhyANewGameBegins(Game& game, const RunTimeFailure& failure) {
   console.WaitKey();
 }
 
+// Rooms until the game ends for good: a refused walk-out or a save that
+// failed goes back to the rooms.
+void PlayToTheEnd(Game& game) {
+  while (!EndGame(game, PlayRooms(game))) {
+  }
+}
+
 }  // namespace
 
 void RunGame(Game& game) {
@@ -93,11 +102,11 @@ void RunGame(Game& game) {
     // failure after that ends the program.
     try {
       OpenGame(game);
-      PlayRooms(game);
+      PlayToTheEnd(game);
     } catch (const RunTimeFailure& failure) {
       TellWhyANewGameBegins(game, failure);
       NewGame(game, NewGameReason::SavedGameFailed);
-      PlayRooms(game);
+      PlayToTheEnd(game);
     }
   }
   game.console.GetKeyboard().GameEnding();
