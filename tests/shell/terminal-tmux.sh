@@ -104,14 +104,22 @@ else
   echo "idle CPU: $used ticks of 1/$ticks_per_second s in 5 s (limit $limit)"
   ((used < limit)) || fail "the waiting game used $used ticks in 5 s"
 
-  # --- Too small, then big enough again.
-  tm resize-window -t game -x 30 -y 20
-  wait_until 5 pane_shows "Please make this" || fail "a 30x20 terminal was not asked to grow"$'\n'"$(pane)"
+  # --- Too small, then big enough again. A key typed meanwhile (Y: stop at
+  # the warning) waits until the game can be seen again.
+  tm resize-window -t game -x 60 -y 25
+  wait_until 5 pane_shows "Please make this terminal at least 80x25" ||
+    fail "a 60x25 terminal was not asked to grow to 80x25"$'\n'"$(pane)"
+  tm send-keys -t game y
+  sleep 1
+  [ -f "$work/status" ] && fail "a key typed while the terminal was too small was taken unseen"
   tm resize-window -t game -x 80 -y 25
-  wait_until 5 pane_shows_glyphs || fail "the game did not come back at 80x25"$'\n'"$(pane)"
-  pane_shows "Please make this" && fail "the request to grow stayed at 80x25"
+  check_ending "a key typed while the terminal was too small" 0
+fi
 
-  # --- Ctrl-C.
+# --- Ctrl-C.
+if ! start_game; then
+  fail "Ctrl-C: the game did not start"
+else
   tm send-keys -t game C-c
   check_ending "Ctrl-C" 130
 fi

@@ -84,6 +84,19 @@ TEST_F(ScreenPainterTest, ATooSmallTerminalAsksToGrowAndTheGameComesBack) {
   EXPECT_EQ(AllText().find("Please"), std::string::npos);
 }
 
+TEST_F(ScreenPainterTest, AFortyColumnRoomStillAsksForEightyColumns) {
+  screen_.Reset(ScreenMode::Text, 40, Cell{' ', 0x07});  // a room on a colour display: other pages need 80
+  terminal_.Resize(25, 60);
+  ASSERT_TRUE(painter_.Paint(screen_));
+  EXPECT_TRUE(painter_.TooSmall());
+  EXPECT_NE(AllText().find(ScreenPainter::TooSmallMessage(80, 25)), std::string::npos) << AllText();
+
+  terminal_.Resize(25, 80);
+  painter_.ForceRepaint();
+  ASSERT_TRUE(painter_.Paint(screen_));
+  EXPECT_FALSE(painter_.TooSmall());
+}
+
 TEST_F(ScreenPainterTest, TheMessageWrapsOnAVeryNarrowTerminal) {
   terminal_.Resize(10, 20);
   ASSERT_TRUE(painter_.Paint(screen_));

@@ -34,6 +34,8 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
   return lines;
 }
 
+constexpr int kNeededColumns = 80;
+
 }  // namespace
 
 ScreenPainter::ScreenPainter(ColorDepth depth) : depth_(depth), glyphs_(DrawableGlyphs()) {}
@@ -52,8 +54,11 @@ bool ScreenPainter::Paint(const Screen& screen) {
   int terminalColumns = 0;
   getmaxyx(stdscr, terminalRows, terminalColumns);
   werase(stdscr);
-  if (terminalColumns < screen.Width() || terminalRows < Screen::kRows) {
-    PaintTooSmall(screen.Width(), Screen::kRows, terminalRows, terminalColumns);
+  // Every page of the game fits in 80x25; rooms on a colour display take 40
+  // columns of it.
+  tooSmall_ = terminalColumns < kNeededColumns || terminalRows < Screen::kRows;
+  if (tooSmall_) {
+    PaintTooSmall(kNeededColumns, Screen::kRows, terminalRows, terminalColumns);
     return true;
   }
   if (screen.Mode() == ScreenMode::Picture) {

@@ -27,6 +27,9 @@ class ScreenPainter {
 
   // The text shown when the terminal is smaller than `columns` x `rows`.
   static std::string TooSmallMessage(int columns, int rows);
+  // Whether the last paint found the terminal too small for the game: the
+  // player cannot see the game, so keys wait until he can.
+  bool TooSmall() const { return tooSmall_; }
 
  private:
   void PaintText(const Screen& screen, int top, int left, bool monochrome);
@@ -39,6 +42,7 @@ class ScreenPainter {
   std::array<wchar_t, 256> glyphs_;
   bool forced_ = true;
   bool painted_ = false;
+  bool tooSmall_ = false;
   std::uint64_t paintedVersion_ = 0;
   int cursorShown_ = -1;  // as curs_set last set it; -1 before the first call
 };

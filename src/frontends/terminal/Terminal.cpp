@@ -143,6 +143,7 @@ void Terminal::SleepUntil(double until) {
 std::optional<KeyPress> Terminal::Poll() {
   impl_->CheckSignals();
   impl_->Present();
+  if (impl_->painter.TooSmall()) return std::nullopt;  // keys wait until the game can be seen
   if (!impl_->keys.HasKeys()) impl_->ReadKeys();
   return impl_->keys.Next();
 }
@@ -150,8 +151,10 @@ std::optional<KeyPress> Terminal::Poll() {
 void Terminal::WaitForKey(double deadline) {
   impl_->CheckSignals();
   impl_->Present();
-  while (!impl_->keys.HasKeys() && impl_->clock.Now() < deadline) {
-    if (impl_->Sleep(deadline, true)) impl_->ReadKeys();
+  while ((impl_->painter.TooSmall() || !impl_->keys.HasKeys()) && impl_->clock.Now() < deadline) {
+    // While the terminal is too small only a resize or a signal wakes us.
+    const bool watchKeys = !impl_->painter.TooSmall();
+    if (impl_->Sleep(deadline, watchKeys) && watchKeys) impl_->ReadKeys();
     impl_->CheckSignals();
     impl_->Present();
   }
