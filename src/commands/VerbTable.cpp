@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "commands/Verbs.h"
+#include "puzzles/CreaturePuzzles.h"
 #include "state/Game.h"
 #include "world/Replies.h"
 #include "state/ObjectTable.h"
@@ -44,8 +45,9 @@ constexpr VerbRow kVerbs[] = {
     {Match::Is, "LOOK KEY HOLE", LookKeyHole},
     {Match::StartsWith, "LOOK", LookCommand},
     {Match::StartsWith, "SEARCH", LookCommand},
-    // OPEN, UNLOCK and FEED belong here, before QUIT, once the jar, the
-    // doors and the morglub's corn are in the game.
+    {Match::StartsWith, "OPEN", OpenJar},
+    // UNLOCK belongs here, between OPEN and FEED, once the doors are locked.
+    {Match::StartsWith, "FEED", FeedMorglub},
     {Match::StartsWith, "QUIT", QuitGame},  // ends the game with the line as typed
     {Match::StartsWith, "SAVE", SaveGame},  // likewise
     {Match::Is, "HELP", HelpCommand},

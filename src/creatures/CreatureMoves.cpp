@@ -3,6 +3,7 @@
 #include <string>
 
 #include "creatures/Combat.h"
+#include "creatures/SpiderHeart.h"
 #include "state/Game.h"
 #include "world/RoomPage.h"
 
@@ -118,6 +119,11 @@ void CreatureTurn(Game& game) {
     creature.announceFlag = 1;
   }
   ActAs(game, number);
+  if (SpiderHeartBreaks(game)) {
+    BrokenHeart(game);
+    creature.row = 0;  // it moves no more this visit
+    return;
+  }
   if (IsDead(creature.name)) {
     BlockWithBody(game);
     creature.row = 0;

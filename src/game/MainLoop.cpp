@@ -7,6 +7,7 @@
 #include "commands/TypedCommand.h"
 #include "creatures/CreatureMoves.h"
 #include "player/Movement.h"
+#include "puzzles/PlaceRules.h"
 #include "state/Game.h"
 #include "world/MapGlyphs.h"
 #include "world/RoomPage.h"
@@ -113,6 +114,7 @@ void MainLoop(Game& game) {
       creaturesMovedThisBeat = true;
       CreatureTurns(game);
     }
+    RunPollRules(game);  // every poll, the one that finds a key too
     if (!key) {
       console.GetKeyboard().WaitForKey(nextBeat);
       continue;

@@ -22,6 +22,7 @@ void Bump(Game& game, const char* message) {
   Say(game.console, message);
   ClearMessageLines(game.console);
   GoBack(game);
+  RunBumpRules(game);  // the red maze's walls do not forgive a bump
 }
 
 void StepPlayer(Game& game) {

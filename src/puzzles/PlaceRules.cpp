@@ -12,14 +12,19 @@ struct PlaceRule {
   StepVerdict (*onStep)(Game&);
   void (*onEntering)(Game&);
   void (*onLeaving)(Game&);  // in table order: the SWORD follows the MONSTER's roll
+  void (*onPoll)(Game&) = nullptr;  // every poll of the keyboard, after the creatures' turns
+  void (*onBump)(Game&) = nullptr;  // after a bump, the player back where he was
 };
 
+// A row may stop after its last hook: the columns it leaves out are empty.
 // clang-format off
 constexpr PlaceRule kRules[] = {
-    // name                      on step               on entering      on leaving
+    // name                      on step               on entering      on leaving      on poll         on bump
     {"dining room's open sides", DiningRoomOpenSides,  nullptr,         nullptr},
     {"dark stairs",              DarkStairs,           nullptr,         nullptr},
     {"sewing room's pole",       SewingRoomPole,       nullptr,         nullptr},
+    {"tunnel's smoke",           nullptr,              nullptr,         nullptr,        SmokeInTunnel,  nullptr},
+    {"red maze's walls",         nullptr,              nullptr,         nullptr,        nullptr,        ElectricMazeWalls},
     {"jar taken",                nullptr,              nullptr,         NoteJarTaken},
     {"monster comes back",       nullptr,              nullptr,         MonsterMayRise},
     {"sword goes back",          nullptr,              nullptr,         SwordGoesBack},
@@ -46,6 +51,18 @@ void RunEnteringRules(Game& game) {
 void RunLeavingRules(Game& game) {
   for (const PlaceRule& rule : kRules) {
     if (rule.onLeaving != nullptr) rule.onLeaving(game);
+  }
+}
+
+void RunPollRules(Game& game) {
+  for (const PlaceRule& rule : kRules) {
+    if (rule.onPoll != nullptr) rule.onPoll(game);
+  }
+}
+
+void RunBumpRules(Game& game) {
+  for (const PlaceRule& rule : kRules) {
+    if (rule.onBump != nullptr) rule.onBump(game);
   }
 }
 

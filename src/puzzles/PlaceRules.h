@@ -1,6 +1,6 @@
 // The rules tied to one place or one thing: the pole, the dark stairs, the
 // open sides of the dining room, the JAR, the MONSTER coming back to life,
-// the SWORD's way back, the SPIDER. Walking and room changes reach them only
+// the SWORD's way back, the SPIDER, the tunnel's smoke, the red maze's walls. Walking and room changes reach them only
 // through these hooks; each rule lives in a file of its own and has one line
 // in the table of PlaceRules.cpp.
 #pragma once
@@ -27,5 +27,13 @@ void RunEnteringRules(Game& game);
 
 // The room is being left, whichever way: the books every room change keeps.
 void RunLeavingRules(Game& game);
+
+// Every poll of the keyboard in a room, after the creatures' turns: also the
+// poll that finds a key, before that key is handled.
+void RunPollRules(Game& game);
+
+// The player has bumped (a wall, furniture, a creature), seen the answer and
+// been put back on the cell he came from.
+void RunBumpRules(Game& game);
 
 }  // namespace morglub

@@ -17,6 +17,13 @@ StepVerdict DarkStairs(Game& game);
 // The sewing room's pole: a slide with a falling whistle to the room below.
 StepVerdict SewingRoomPole(Game& game);
 
+// The tunnel's smoke, met by a step west into its column 11: deadly without
+// the TOWEL.
+void SmokeInTunnel(Game& game);
+
+// The red maze's electric walls: any bump there kills.
+void ElectricMazeWalls(Game& game);
+
 // The JAR carried out of a room counts as taken, for good.
 void NoteJarTaken(Game& game);
 

@@ -46,6 +46,7 @@ class ObjectTable {
 // Row numbers that the game addresses directly.
 namespace object {
 inline constexpr int kCandle = 2;
+inline constexpr int kTowel = 3;
 inline constexpr int kLamp = 4;
 inline constexpr int kVampire = 6;
 inline constexpr int kJar = 8;

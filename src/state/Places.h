@@ -21,6 +21,7 @@ inline constexpr std::string_view kDiningRoomWest = "G7_2";  // room have no wal
 inline constexpr std::string_view kStorageRoom = "G11";
 inline constexpr std::string_view kFarmOffice = "G12";
 inline constexpr std::string_view kSewingRoom = "S9";
+inline constexpr std::string_view kTunnel = "T1";  // smoke west of its middle
 inline constexpr std::string_view kRedMazeWest = "T2";
 inline constexpr std::string_view kRedMazeEast = "T3";
 inline constexpr std::string_view kSmokeHouse = "T5";  // the EDROID's room

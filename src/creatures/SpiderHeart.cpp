@@ -1,0 +1,27 @@
+#include "creatures/SpiderHeart.h"
+
+#include "console/Waits.h"
+#include "creatures/Deaths.h"
+#include "state/Game.h"
+#include "world/RoomPage.h"
+
+namespace morglub {
+
+bool SpiderHeartBreaks(const Game& game) {
+  return !game.spiderGone && game.lasting.objects[object::kLocket].location == place::kCarried &&
+         game.lasting.header.currentRoom == place::kRedMazeWest;
+}
+
+void BrokenHeart(Game& game) {
+  game.spiderGone = true;
+  Say(game.console, "THE SPIDER IS DIEING");
+  game.speaker.Tone(500, 2);
+  game.speaker.Tone(100, 3);
+  game.speaker.Tone(500, 2);
+  ClearMessageLines(game.console);
+  Say(game.console, "THE SPIDER DIED OF A BROKEN HEART");
+  ClearMessageLines(game.console);
+  KillCreature(game);
+}
+
+}  // namespace morglub

@@ -1,0 +1,61 @@
+// The MORGLUB of the barn loves corn, and the CORN of this house is poisoned.
+#include <algorithm>
+#include <string_view>
+
+#include "console/Waits.h"
+#include "creatures/Deaths.h"
+#include "puzzles/CreaturePuzzles.h"
+#include "state/Game.h"
+#include "world/RoomPage.h"
+#include "world/Replies.h"
+
+namespace morglub {
+namespace {
+
+// How the MORGLUB goes, a second a line, once the corn is eaten.
+constexpr std::string_view kFallingAsleep[] = {
+    "MORGLUB IS GETTING SLEEPY",
+    "MORGLUB IS ASLEEP",
+    "MORGLUB ATE POISONED CORN",
+    "THE MORGLUB IS DEAD",
+};
+
+void Tell(Game& game, std::string_view message) {
+  Say(game.console, message);
+  ClearMessageLines(game.console);
+}
+
+void MunchingSounds(Speaker& speaker) {
+  speaker.Tone(100, 1);
+  speaker.Tone(500, 2);
+  speaker.Tone(1000, 1);
+  speaker.Tone(100, 2);
+  speaker.Tone(180, 1);
+  speaker.Tone(150, 2);
+}
+
+}  // namespace
+
+void FeedMorglub(Game& game) {
+  if (game.currentRoom() != place::kBarn) return NotUnderstood(game);
+  ObjectTable& objects = game.lasting.objects;
+  const std::uint8_t corn = objects.GlyphOf(object::kCorn);
+  auto& slots = game.room.inventory;
+  const auto slot = std::find(slots.begin(), slots.end(), corn);
+  if (slot == slots.end()) return Tell(game, "FEED HIM WHAT?");
+
+  // The corn is shown on the screen only, on the cell right of the MORGLUB
+  // whatever stands there; the grid layers do not change.
+  const int row = game.creature.row;
+  const int col = game.creature.col + 1;
+  DrawCell(game.console, row, col, corn);
+  *slot = kFree;
+  objects[object::kCorn].location = place::kUsedUp;
+  MunchingSounds(game.speaker);
+  Tell(game, "MORGLUBS LOVE CORN");
+  DrawCell(game.console, row, col, ' ');  // eaten
+  for (const std::string_view line : kFallingAsleep) Tell(game, line);
+  KillCreature(game);
+}
+
+}  // namespace morglub
