@@ -3,6 +3,8 @@
 // player must stand right at the door; nothing confirms the opening but the
 // door vanishing from the wall. Room entry builds the doors afresh, so a door
 // is locked again whenever its room is entered anew.
+#include <string_view>
+
 #include "console/Waits.h"
 #include "puzzles/HintAndDoorVerbs.h"
 #include "state/Game.h"
@@ -18,8 +20,8 @@ bool AtBedroomDoor(const PlayerState& player) {
   return player.col == kGridCols && player.row >= kFirstDoorRow && player.row <= kLastDoorRow;
 }
 
-// The gate fills columns 6..15 of the bottom wall, but the key turns from the
-// bottom row's columns 8..17: two columns right of the gate, as it always did.
+// The gate fills columns 6..15 of the bottom wall, but its lock sits off to
+// the right: the key turns from the bottom row's columns 8..17.
 constexpr int kFirstGateKeyCol = 8;
 constexpr int kLastGateKeyCol = 17;
 

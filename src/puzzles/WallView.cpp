@@ -13,7 +13,9 @@ namespace morglub {
 namespace {
 
 // A wall text stands one second; some rooms follow it with a second line, or
-// with a blank second ("" below), before the usual last second.
+// with a blank second ("" below), before the usual last second. (The linen
+// room's hint once had a short pause of its own, an empty count far too brief
+// to see; the second that follows is all that shows.)
 struct WallText {
   std::string_view room;
   std::string_view text;
