@@ -4,6 +4,7 @@
 
 #include "commands/Verbs.h"
 #include "puzzles/CreaturePuzzles.h"
+#include "puzzles/HintAndDoorVerbs.h"
 #include "state/Game.h"
 #include "world/Replies.h"
 #include "state/ObjectTable.h"
@@ -39,14 +40,15 @@ constexpr VerbRow kVerbs[] = {
     {Match::Is, "GET NICE TRIBBLE", TribbleNotNow},
     {Match::Is, "GET WOODEN STAKE", StakeStaysInVampire, VampireBodyHere},
     {Match::StartsWith, "GET", GetCommand},
-    // LOOK WALLS, LOOK BALCONY and LOOK DEAD... belong here, before the
-    // fixed LOOK lines, once the wall views and the bodies are told.
+    {Match::Is, "LOOK WALLS", WallView},
+    {Match::Is, "LOOK BALCONY", BalconyView},
+    {Match::StartsWith, "LOOK DEAD", LookDead},  // the words after it are not read
     {Match::StartsWith, "LOOK NICE", LookNiceTribble},
     {Match::Is, "LOOK KEY HOLE", LookKeyHole},
     {Match::StartsWith, "LOOK", LookCommand},
     {Match::StartsWith, "SEARCH", LookCommand},
     {Match::StartsWith, "OPEN", OpenJar},
-    // UNLOCK belongs here, between OPEN and FEED, once the doors are locked.
+    {Match::StartsWith, "UNLOCK", UnlockDoor},  // the words after it are not read
     {Match::StartsWith, "FEED", FeedMorglub},
     {Match::StartsWith, "QUIT", QuitGame},  // ends the game with the line as typed
     {Match::StartsWith, "SAVE", SaveGame},  // likewise

@@ -16,6 +16,9 @@ namespace place {
 inline constexpr std::string_view kCourtYard = "G1";
 inline constexpr std::string_view kGrandHall = "G3";
 inline constexpr std::string_view kRoseGarden = "G6_1";  // the garden half whose roses LOOK describes
+inline constexpr std::string_view kSouthBalcony = "S4";  // over the garden's jar
+inline constexpr std::string_view kNorthBalcony = "S8";  // over the roses
+inline constexpr std::string_view kMasterBedroom = "S11";  // its right-hand door is locked
 inline constexpr std::string_view kDiningRoomEast = "G7_1";  // the two halves of the dining
 inline constexpr std::string_view kDiningRoomWest = "G7_2";  // room have no wall between them
 inline constexpr std::string_view kStorageRoom = "G11";

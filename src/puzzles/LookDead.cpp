@@ -1,0 +1,30 @@
+// LOOK DEAD ...: the body the player looks at is not named; the answer comes
+// from the room's first hiding place and from the body met last.
+#include "console/Waits.h"
+#include "puzzles/HintAndDoorVerbs.h"
+#include "state/Game.h"
+#include "world/RoomPage.h"
+
+namespace morglub {
+namespace {
+
+// In the grand hall the dead MONSTER's body holds the SWORD until it is taken.
+constexpr std::string_view kMonsterBody = "DEAD MONSTER";
+
+}  // namespace
+
+void LookDead(Game& game) {
+  const HidingPlace& first = game.room.hidingPlaces[0];
+  if (first.content == "NOTHING") {
+    // Whatever lay in the room's first hiding place has been taken.
+    Say(game.console, "YOU SEE A DEAD CREATUER");
+  } else if (game.currentRoom() == place::kGrandHall && first.name == kMonsterBody) {
+    Say(game.console, "YOU SEE A " + first.content);
+  } else {
+    // The body last killed or met, in whatever room; empty if none yet.
+    Say(game.console, "YOU SEE A " + game.room.deadDescription);
+  }
+  ClearMessageLines(game.console);
+}
+
+}  // namespace morglub
