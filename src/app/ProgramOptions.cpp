@@ -14,8 +14,9 @@ constexpr const char* kFooter = R"(Keys:
   arrows, Home, PgUp, End, PgDn (and the keypad)  walk, diagonals too
   F1..F10, or Alt+1 .. Alt+0 where the terminal keeps F-keys for itself
       F1 HELP  F2 INVENTORY  F3 GET  F4 DROP  F5 LOOK  F6 WALLS  F9 SAVE  F10 QUIT
-Game files <NAME>.FIL are kept in --dir; the game deletes every game file there
-each time it starts, after loading yours.
+Game files <NAME>.FIL are kept in --dir (default: $XDG_DATA_HOME/morglub, else
+~/.local/share/morglub); the game deletes every game file there each time it
+starts, after loading yours.
 )";
 
 std::string ArgumentText(const std::vector<std::string>& words) {
@@ -47,7 +48,7 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   std::string display = "color";
   app.add_option("--display", display, "the display the game finds: color (default), mono, ega or none")
       ->check(CLI::IsMember({"color", "mono", "ega", "none"}));
-  app.add_option("--dir", options.gameFolder, "folder where game files are read, written and deleted")
+  app.add_option("--dir", options.gameFolder, "folder where game files are read, written and deleted (default: the user's data folder)")
       ->check(CLI::ExistingDirectory);
   app.add_option("--assets", options.assets, "folder of the picture files (default: beside the program)")
       ->check(CLI::ExistingDirectory);

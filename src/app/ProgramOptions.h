@@ -14,7 +14,7 @@ namespace morglub {
 struct ProgramOptions {
   GameOptions game;
   bool headless = false;
-  std::filesystem::path gameFolder = ".";  // where game files are read, written and deleted
+  std::optional<std::filesystem::path> gameFolder;  // where game files are kept; default: the user's data folder
   std::filesystem::path script;
   DisplayKind display = DisplayKind::Color;
   std::optional<std::filesystem::path> assets;

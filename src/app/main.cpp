@@ -2,6 +2,7 @@
 // on it.
 #include <csignal>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "frontends/terminal/Terminal.h"
+#include "platform/DataFolder.h"
 #include "platform/DiskFolder.h"
 #include "state/Game.h"
 #include "game/TopLevel.h"
@@ -39,14 +41,27 @@ void TellLogFailure(Ending& ending, const char* log, const std::filesystem::path
   if (ending.status == 0) ending.status = 1;
 }
 
+// The pictures: where --assets says, else beside the program (a build
+// folder), else in the data folder of the prefix it is installed under.
 std::vector<std::filesystem::path> ImageFolders(const ProgramOptions& options) {
   if (options.assets) return {*options.assets};
   std::vector<std::filesystem::path> folders;
   std::error_code error;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) folders.push_back(program.parent_path());
-  folders.emplace_back(MORGLUB_DATA_DIR);
+  if (!error) {
+    folders.push_back(program.parent_path());
+    folders.push_back(program.parent_path().parent_path() / "share" / "morglub");
+  }
   return folders;
+}
+
+// The game folder: --dir, else the user's data folder, made when missing.
+std::filesystem::path GameFolderOf(const ProgramOptions& options) {
+  if (options.gameFolder) return *options.gameFolder;
+  const auto folder = DefaultGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!folder) throw RunTimeFailure("no folder for the game files is known: set HOME, or choose one with --dir");
+  MakeGameFolder(*folder);
+  return *folder;
 }
 
 std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>& path, Ending& ending) {
@@ -76,7 +91,7 @@ Ending Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, Sou
   if (messageLog) console.SetTextListener(&*messageLog);
   attachScreen(console.GetScreen());
   Speaker speaker(clock, speakerOut);
-  DiskFolder folder(options.gameFolder);
+  DiskFolder folder(GameFolderOf(options));
   Game game(console, speaker, folder, options.game);
   try {
     RunGame(game);
