@@ -14,6 +14,7 @@ namespace morglub {
 struct ProgramOptions {
   GameOptions game;
   bool headless = false;
+  bool window = false;  // an SDL window instead of the terminal
   std::filesystem::path script;
   DisplayKind display = DisplayKind::Color;
   std::optional<std::filesystem::path> assets;
