@@ -1,5 +1,6 @@
 #include "frontends/window/Cp437Font.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -50,8 +51,9 @@ Cp437Font ReadUnifontHex(std::istream& in, const std::string& sourceName) {
     wanted.erase(found);
   }
   if (!wanted.empty()) {
-    throw FontError(sourceName + ": no glyph for code " + std::to_string(wanted.begin()->second.front()) +
-                    " of code page 437");
+    int firstMissing = 255;
+    for (const auto& [codePoint, codes] : wanted) firstMissing = std::min<int>(firstMissing, codes.front());
+    throw FontError(sourceName + ": no glyph for code " + std::to_string(firstMissing) + " of code page 437");
   }
   return font;
 }

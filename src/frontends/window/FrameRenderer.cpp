@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "console/Platform.h"
+
 #include "frontends/terminal/PictureRaster.h"
 
 namespace morglub {
@@ -103,26 +105,30 @@ int PhaseIndex(double seconds, double halfPeriod) { return static_cast<int>(std:
 
 std::uint32_t PcColorRgb(int pcColor) { return kPcPalette[static_cast<std::size_t>(pcColor & 15)]; }
 
-BlinkPhase BlinkPhaseAt(double seconds) {
-  return {PhaseIndex(seconds, kTextBlinkHalfPeriod) % 2 == 0, PhaseIndex(seconds, kCursorBlinkHalfPeriod) % 2 == 0};
+BlinkPhase BlinkPhaseAt(double seconds, BlinkingParts parts) {
+  return {!parts.text || PhaseIndex(seconds, kTextBlinkHalfPeriod) % 2 == 0,
+          !parts.cursor || PhaseIndex(seconds, kCursorBlinkHalfPeriod) % 2 == 0};
 }
 
-double NextBlinkChange(double seconds) {
-  // The text's half period is a whole number of the cursor's, so the
-  // cursor's next toggle is the next change of either.
-  return (PhaseIndex(seconds, kCursorBlinkHalfPeriod) + 1) * kCursorBlinkHalfPeriod;
+double NextBlinkChange(double seconds, BlinkingParts parts) {
+  if (!parts.Any()) return kForever;
+  // The text's half period is a whole number of the cursor's, so with the
+  // cursor blinking its next toggle is the next change of either.
+  const double halfPeriod = parts.cursor ? kCursorBlinkHalfPeriod : kTextBlinkHalfPeriod;
+  return (PhaseIndex(seconds, halfPeriod) + 1) * halfPeriod;
 }
 
-bool ScreenBlinks(const Screen& screen) {
-  if (screen.Mode() == ScreenMode::Picture) return false;
-  if (CursorOnScreen(screen)) return true;
-  if (screen.Mode() == ScreenMode::MonoGraphics) return false;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int col = 1; col <= screen.Width(); ++col) {
-      if ((screen.At(row, col).attribute & 0x80) != 0) return true;
+BlinkingParts BlinkingPartsOf(const Screen& screen) {
+  BlinkingParts parts;
+  if (screen.Mode() == ScreenMode::Picture) return parts;
+  parts.cursor = CursorOnScreen(screen);
+  if (screen.Mode() == ScreenMode::MonoGraphics) return parts;
+  for (int row = 1; row <= Screen::kRows && !parts.text; ++row) {
+    for (int col = 1; col <= screen.Width() && !parts.text; ++col) {
+      parts.text = (screen.At(row, col).attribute & 0x80) != 0;
     }
   }
-  return false;
+  return parts;
 }
 
 void RenderScreen(const Screen& screen, const Cp437Font& font, BlinkPhase phase, Frame& frame) {

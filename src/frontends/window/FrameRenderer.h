@@ -24,13 +24,21 @@ struct BlinkPhase {
   friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
 };
 
-// The phase at game time `seconds`.
-BlinkPhase BlinkPhaseAt(double seconds);
-// The first game time after `seconds` at which the phase changes.
-double NextBlinkChange(double seconds);
-// Whether anything on `screen` blinks (a blinking cell, or the cursor), so
-// the picture changes with the blink phase alone.
-bool ScreenBlinks(const Screen& screen);
+// What blinks on a screen: a blinking cell, the shown cursor. Whatever does
+// not blink is drawn in the shown phase, so that its blink cannot cause a
+// redraw.
+struct BlinkingParts {
+  bool text = false;
+  bool cursor = false;
+  bool Any() const { return text || cursor; }
+};
+BlinkingParts BlinkingPartsOf(const Screen& screen);
+
+// The phase at game time `seconds` of the parts that blink.
+BlinkPhase BlinkPhaseAt(double seconds, BlinkingParts parts = {true, true});
+// The first game time after `seconds` at which the phase of those parts
+// changes; forever if none blinks.
+double NextBlinkChange(double seconds, BlinkingParts parts = {true, true});
 
 void RenderScreen(const Screen& screen, const Cp437Font& font, BlinkPhase phase, Frame& frame);
 

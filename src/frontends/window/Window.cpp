@@ -112,9 +112,8 @@ struct Window::Impl {
 
   Shown Wanted() const {
     const double now = clock.Now();
-    Shown wanted{screen->Version(), screen->Width(), screen->Mode(), BlinkPhase{}, now < noteUntil};
-    if (ScreenBlinks(*screen)) wanted.phase = BlinkPhaseAt(now);
-    return wanted;
+    return {screen->Version(), screen->Width(), screen->Mode(), BlinkPhaseAt(now, BlinkingPartsOf(*screen)),
+            now < noteUntil};
   }
 
   void Present() {
@@ -141,8 +140,7 @@ struct Window::Impl {
   double NextChange() const {
     if (screen == nullptr) return kForever;
     const double now = clock.Now();
-    double next = kForever;
-    if (ScreenBlinks(*screen)) next = NextBlinkChange(now);
+    double next = NextBlinkChange(now, BlinkingPartsOf(*screen));
     if (now < noteUntil) next = std::min(next, noteUntil);
     return next;
   }
@@ -170,6 +168,9 @@ struct Window::Impl {
   }
 
   void Handle(const SDL_Event& event) {
+    // A key's own text follows its key press at once, or not at all.
+    const bool swallowThisText = swallowText;
+    swallowText = false;
     switch (event.type) {
       case SDL_QUIT: closing = true; break;
       case SDL_WINDOWEVENT:
@@ -188,10 +189,7 @@ struct Window::Impl {
         break;
       }
       case SDL_TEXTINPUT:
-        if (swallowText) {
-          swallowText = false;
-          break;
-        }
+        if (swallowThisText) break;
         for (const KeyPress key : MapTypedText(event.text.text)) keys.push_back(key);
         break;
       default: break;

@@ -20,8 +20,8 @@ enum class WindowCommand { kNone, kToggleFullScreen, kScreenshot };
 struct WindowKey {
   std::optional<KeyPress> key;
   WindowCommand command = WindowCommand::kNone;
-  // The text SDL sends for this same key press is not typed as well
-  // (keypad digits, Alt+digit).
+  // The text SDL may send right after this key press belongs to it and is
+  // not typed as well (keypad digits with NumLock on, Alt+digit).
   bool swallowsText = false;
   friend bool operator==(const WindowKey&, const WindowKey&) = default;
 };
