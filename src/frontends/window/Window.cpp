@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/RunTimeFailure.h"
+#include "frontends/terminal/StderrSilencer.h"
 #include "frontends/terminal/WallClock.h"
 #include "frontends/window/Cp437Font.h"
 #include "frontends/window/FrameRenderer.h"
@@ -42,8 +43,21 @@ class VideoSubsystem {
  public:
   VideoSubsystem() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The display libraries tell standard error why they found no display;
+    // the player gets one line from us instead.
+    std::optional<StderrSilencer> quiet(std::in_place);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    quiet.reset();
+    if (started != 0) {
       throw WindowUnavailable(std::string("--window needs a display (X11 or Wayland): ") + SDL_GetError());
+    }
+    // SDL falls back to drawing nowhere when it finds no display; that is
+    // only wanted when asked for by name (the tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw WindowUnavailable("--window needs a display (X11 or Wayland), and there is none");
     }
   }
   ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
