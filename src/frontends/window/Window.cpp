@@ -33,11 +33,6 @@ int WaitMilliseconds(double remaining) {
   return static_cast<int>(std::min(std::ceil(std::max(remaining, 0.0) * 1000.0), static_cast<double>(INT_MAX)));
 }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
-
 // SDL's video, started for as long as the window lives.
 class VideoSubsystem {
  public:
@@ -136,7 +131,8 @@ struct Window::Impl {
     if (!shown || *shown != wanted) {
       RenderScreen(*screen, font, wanted.phase, frame);
       if (wanted.note) DrawNote(*screen, font, kNoteRow, kNoteCol, note, frame);
-      SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), Frame::kWidth * static_cast<int>(sizeof(std::uint32_t)));
+      const int pitch = Frame::kWidth * static_cast<int>(sizeof(std::uint32_t));
+      SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), pitch);
       shown = wanted;
       ++redraws;
       exposed = true;
@@ -168,9 +164,9 @@ struct Window::Impl {
     try {
       WritePngFile(path, clean);
       lastScreenshot = path;
-      note = "SAVED " + Upper(path.filename().string());
+      note = "SAVED " + path.filename().string();
     } catch (const RunTimeFailure&) {
-      note = "CANNOT SAVE " + Upper(path.filename().string());
+      note = "CANNOT SAVE " + path.filename().string();
     }
     noteUntil = clock.Now() + kNoteSeconds;
   }
