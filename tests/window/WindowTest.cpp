@@ -91,8 +91,17 @@ TEST_F(WindowTest, DiscardTypedDropsKeysAlreadyTyped) {
 
 TEST_F(WindowTest, F12WritesTheScreenAsPngAndShowsANoteWithoutTouchingTheScreen) {
   const auto versionBefore = screen.Version();
+  const long redrawsBefore = window->RedrawCount();
   Push(SDLK_F12);
   EXPECT_TRUE(TakeKeys().empty());
+  EXPECT_EQ(window->RedrawCount(), redrawsBefore + 1) << "the note was not shown";
+  // The note goes after two seconds by itself, while the game sleeps on with
+  // nothing else changing.
+  const double noteShown = window->LastRedrawTime();
+  window->SleepUntil(noteShown + 3.5);
+  EXPECT_EQ(window->RedrawCount(), redrawsBefore + 2) << "the note did not go";
+  EXPECT_GT(window->LastRedrawTime(), noteShown + 1.9);
+  EXPECT_LT(window->LastRedrawTime(), noteShown + 2.5) << "the note stayed until the game woke";
   ASSERT_TRUE(window->LastScreenshot());
   EXPECT_EQ(*window->LastScreenshot(), folder / "morglub-001.png");
   const auto saved = ReadPngFile(folder / "morglub-001.png");

@@ -135,6 +135,7 @@ struct Window::Impl {
       SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), pitch);
       shown = wanted;
       ++redraws;
+      lastRedraw = clock.Now();
       exposed = true;
     }
     if (exposed) {
@@ -247,6 +248,7 @@ struct Window::Impl {
   std::optional<Shown> shown;
   bool exposed = true;
   long redraws = 0;
+  double lastRedraw = 0;
   std::deque<KeyPress> keys;
   bool swallowText = false;
   bool closing = false;
@@ -302,6 +304,8 @@ void Window::Bell() {
 }
 
 long Window::RedrawCount() const { return impl_->redraws; }
+
+double Window::LastRedrawTime() const { return impl_->lastRedraw; }
 
 std::optional<std::filesystem::path> Window::LastScreenshot() const { return impl_->lastScreenshot; }
 

@@ -53,9 +53,10 @@ class Window : public Clock, public Keyboard {
   // The console bell: the terminal the game was started from rings, if any.
   void Bell();
 
-  // How many times the frame was drawn anew, and where the last screenshot
-  // went (for tests and measurements).
+  // How many times the frame was drawn anew and when (game time) it was
+  // last, and where the last screenshot went (for tests and measurements).
   long RedrawCount() const;
+  double LastRedrawTime() const;
   std::optional<std::filesystem::path> LastScreenshot() const;
 
  private:
