@@ -39,6 +39,8 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   std::vector<std::string> words;
   app.add_option("O", words, "O skips the file warning at the start");
   app.add_flag("--headless", options.headless, "no terminal and no sound: run a script on a virtual clock");
+  app.add_flag("--window", options.window, "play in a window of its own (the PC's font, colours and pictures)")
+      ->excludes("--headless");
   app.add_option("--script", options.script, "the keys and checkpoints of a headless run")->check(CLI::ExistingFile);
   int seed = -1;
   app.add_option("--seed", seed, "seconds value 0..59 that seeds the new-game shuffle (default: the clock's)")

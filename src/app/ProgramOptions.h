@@ -15,6 +15,7 @@ struct ProgramOptions {
   GameOptions game;
   bool headless = false;
   std::optional<std::filesystem::path> gameFolder;  // where game files are kept; default: the user's data folder
+  bool window = false;  // an SDL window instead of the terminal
   std::filesystem::path script;
   DisplayKind display = DisplayKind::Color;
   std::optional<std::filesystem::path> assets;

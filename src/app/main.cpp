@@ -19,6 +19,8 @@
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "frontends/terminal/Terminal.h"
+#include "frontends/window/Cp437Font.h"
+#include "frontends/window/Window.h"
 #include "platform/DataFolder.h"
 #include "platform/DiskFolder.h"
 #include "state/Game.h"
@@ -134,6 +136,19 @@ Ending RunInTerminal(const ProgramOptions& options) {
   return Play(options, *terminal, *terminal, sound, [&](const Screen& screen) { terminal->Attach(screen); });
 }
 
+Ending RunInWindow(const ProgramOptions& options) {
+  std::optional<Window> window;
+  try {
+    window.emplace(WindowSettings{GameFolderOf(options), DefaultFontFile()});
+  } catch (const WindowUnavailable& error) {
+    return {1, error.what()};
+  } catch (const FontError& error) {
+    return {1, error.what()};
+  }
+  SdlSoundOut sound(*window, options.mute, [&] { window->Bell(); });
+  return Play(options, *window, *window, sound, [&](const Screen& screen) { window->Attach(screen); });
+}
+
 }  // namespace
 }  // namespace morglub
 
@@ -148,7 +163,7 @@ int main(int argc, char** argv) {
   const auto& options = std::get<ProgramOptions>(parsed);
   Ending ending;
   try {
-    ending = options.headless ? RunHeadless(options) : RunInTerminal(options);
+    ending = options.headless ? RunHeadless(options) : options.window ? RunInWindow(options) : RunInTerminal(options);
   } catch (const std::exception& error) {
     ending = {1, error.what()};
   }

@@ -36,6 +36,7 @@ expect unknown-display 2 "--display" -- --headless --script "$work/good.txt" --d
 expect unknown-script-command 2 "bad-command.txt:2: unknown command 'walk'" -- --headless --script "$work/bad-command.txt"
 expect unknown-script-key 2 "bad-key.txt:2: unknown key 'JUMP'" -- --headless --script "$work/bad-key.txt"
 expect missing-assets-dir 2 "--assets" -- --headless --script "$work/good.txt" --assets "$work/nowhere"
+expect window-and-headless 2 "--window" -- --window --headless --script "$work/good.txt"
 # Before the name is typed a missing picture stops the game, saying which and where.
 mkdir -p "$work/no-pictures"
 expect missing-picture 1 "WN.SCR (looked in $work/no-pictures)" -- --headless --script "$work/good.txt" --assets "$work/no-pictures"

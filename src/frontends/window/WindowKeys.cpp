@@ -1,0 +1,109 @@
+#include "frontends/window/WindowKeys.h"
+
+#include <SDL_keyboard.h>
+
+#include "frontends/terminal/KeyDecoder.h"
+
+namespace morglub {
+namespace {
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEscape = 27;
+constexpr std::uint8_t kTab = 9;
+
+// Keys that come without text of their own.
+WindowKey Typed(std::uint8_t code) { return {KeyPress::Char(code), WindowCommand::kNone, false}; }
+WindowKey ExtendedKey(std::uint8_t scanCode) { return {KeyPress::Extended(scanCode), WindowCommand::kNone, false}; }
+
+// Cursor and editing keys.
+std::optional<std::uint8_t> CursorScanCode(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_UP: return scan::kUp;
+    case SDLK_DOWN: return scan::kDown;
+    case SDLK_LEFT: return scan::kLeft;
+    case SDLK_RIGHT: return scan::kRight;
+    case SDLK_HOME: return scan::kHome;
+    case SDLK_PAGEUP: return scan::kPgUp;
+    case SDLK_END: return scan::kEnd;
+    case SDLK_PAGEDOWN: return scan::kPgDn;
+    case SDLK_INSERT: return scan::kIns;
+    case SDLK_DELETE: return scan::kDel;
+    default: return std::nullopt;
+  }
+}
+
+// The keypad. The game switches NumLock off, so it always walks, as the PC's
+// did; with NumLock on here, the digit SDL types for it is dropped.
+std::optional<std::uint8_t> KeypadScanCode(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_KP_8: return scan::kUp;
+    case SDLK_KP_2: return scan::kDown;
+    case SDLK_KP_4: return scan::kLeft;
+    case SDLK_KP_6: return scan::kRight;
+    case SDLK_KP_7: return scan::kHome;
+    case SDLK_KP_9: return scan::kPgUp;
+    case SDLK_KP_1: return scan::kEnd;
+    case SDLK_KP_3: return scan::kPgDn;
+    case SDLK_KP_0: return scan::kIns;
+    case SDLK_KP_PERIOD: return scan::kDel;
+    default: return std::nullopt;
+  }
+}
+
+// Decodes UTF-8; a broken sequence gives U+FFFD for its first byte.
+std::vector<char32_t> CodePoints(std::string_view utf8) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    bool whole = length != 0 && i + static_cast<std::size_t>(length) <= utf8.size();
+    for (int k = 1; whole && k < length; ++k) {
+      whole = (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0xC0) == 0x80;
+    }
+    if (!whole) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+}  // namespace
+
+WindowKey MapKeyDown(SDL_Keycode sym, std::uint16_t mod) {
+  const bool alt = (mod & KMOD_ALT) != 0;
+  const bool isEnter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+  if (alt && isEnter) return {std::nullopt, WindowCommand::kToggleFullScreen, true};
+  if (sym == SDLK_F12) return {std::nullopt, WindowCommand::kScreenshot, true};
+  if (isEnter) return Typed(kEnter);
+  if (sym == SDLK_BACKSPACE) return Typed(kBackspace);
+  if (sym == SDLK_ESCAPE) return Typed(kEscape);
+  if (sym == SDLK_TAB) return Typed(kTab);
+  if (sym >= SDLK_F1 && sym <= SDLK_F10) return ExtendedKey(scan::FunctionKey(static_cast<int>(sym - SDLK_F1) + 1));
+  if (const auto scanCode = CursorScanCode(sym)) return ExtendedKey(*scanCode);
+  if (const auto scanCode = KeypadScanCode(sym)) return {KeyPress::Extended(*scanCode), WindowCommand::kNone, true};
+  // Keypad 5 has no key on the PC with NumLock off: nothing at all.
+  if (sym == SDLK_KP_5) return {std::nullopt, WindowCommand::kNone, true};
+  if (alt && sym >= SDLK_0 && sym <= SDLK_9) {
+    if (const auto functionKey = AltDigitAsFunctionKey(static_cast<char32_t>(sym))) {
+      return {*functionKey, WindowCommand::kNone, true};
+    }
+  }
+  return {};  // an ordinary character arrives as text
+}
+
+std::vector<KeyPress> MapTypedText(std::string_view utf8) {
+  std::vector<KeyPress> keys;
+  for (const char32_t c : CodePoints(utf8)) {
+    if (const auto key = KeyForCharacter(c)) keys.push_back(*key);
+  }
+  return keys;
+}
+
+}  // namespace morglub
