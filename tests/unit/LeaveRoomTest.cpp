@@ -13,20 +13,7 @@ namespace {
 using testing::RoomEntryFixture;
 
 struct LeaveRoomFixture : RoomEntryFixture {
-  // One step from (row, col); the room entered, or "" when the player stayed.
-  std::string Step(int row, int col, int rowStep, int colStep) {
-    game.player.prevRow = row;
-    game.player.prevCol = col;
-    game.player.row = row + rowStep;
-    game.player.col = col + colStep;
-    try {
-      StepPlayer(game);
-    } catch (const Transfer& transfer) {
-      EXPECT_EQ(transfer.kind, Transfer::Kind::EnterRoom);
-      return game.lasting.header.currentRoom;
-    }
-    return "";
-  }
+  std::string Step(int row, int col, int rowStep, int colStep) { return StepFrom(row, col, rowStep, colStep); }
 
   // The next revival roll (1..5) comes out as `roll`.
   void GiveRoll(int roll) { game.random.GiveNext((roll - 0.5) / 5); }

@@ -39,20 +39,7 @@ struct LockedDoorsFixture : RoomEntryFixture {
   }
 
   // A step from the player's cell; the room entered, or "" when he stayed.
-  std::string Step(int rowStep, int colStep) {
-    PlayerState& player = game.player;
-    player.prevRow = player.row;
-    player.prevCol = player.col;
-    player.row += rowStep;
-    player.col += colStep;
-    try {
-      StepPlayer(game);
-    } catch (const Transfer& transfer) {
-      EXPECT_EQ(transfer.kind, Transfer::Kind::EnterRoom);
-      return game.lasting.header.currentRoom;
-    }
-    return "";
-  }
+  std::string Step(int rowStep, int colStep) { return StepFrom(game.player.row, game.player.col, rowStep, colStep); }
 
   bool GateOpen() const {
     for (int col = kFirstDoorCol; col <= kLastDoorCol; ++col) {

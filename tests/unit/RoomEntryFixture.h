@@ -2,6 +2,8 @@
 // things into its object table and to read the screen back by grid cell.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 
@@ -12,7 +14,9 @@
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "state/Game.h"
+#include "player/Movement.h"
 #include "puzzles/PlaceRules.h"
+#include "state/Transfer.h"
 #include "world/RoomEntry.h"
 
 namespace morglub::testing {
@@ -89,6 +93,22 @@ struct RoomEntryFixture {
     game.display.colorDisplay = colorDisplay;
     EnterRoom(game);
     RunEnteringRules(game);
+  }
+
+  // One step from (row, col), as a walking key makes it; the room entered,
+  // or "" when the player stayed.
+  std::string StepFrom(int row, int col, int rowStep, int colStep) {
+    game.player.prevRow = row;
+    game.player.prevCol = col;
+    game.player.row = row + rowStep;
+    game.player.col = col + colStep;
+    try {
+      StepPlayer(game);
+    } catch (const Transfer& transfer) {
+      EXPECT_EQ(transfer.kind, Transfer::Kind::EnterRoom);
+      return game.lasting.header.currentRoom;
+    }
+    return "";
   }
 
   // The screen cell of grid cell (row, col).
