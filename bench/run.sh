@@ -34,10 +34,11 @@ if [ ! -f "$replay" ]; then
 fi
 
 work=$(mktemp -d)
+[ -z "${BENCH_KEEP:-}" ] || echo "work folder: $work"
 socket="morglub-bench-$$"
 unset TMUX
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server 2>/dev/null; rm -rf "$work"' EXIT
+trap 'tm kill-server 2>/dev/null; [ -n "${BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -106,6 +107,7 @@ wait_until() {  # SECONDS COMMAND...
 }
 pane_shows() { tm capture-pane -p -t bench | grep -q -- "$1"; }
 pane_drawn() { tm capture-pane -p -t bench | grep -q '[^[:space:]]'; }
+session_gone() { ! tm has-session -t bench 2>/dev/null; }
 child_of_pane() { pgrep -P "$(tm display-message -p -t bench '#{pane_pid}')" | head -n 1; }
 
 # Milliseconds from start to the end of the first full repaint: the output
@@ -148,7 +150,8 @@ EOF
   local peak
   peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
   kill -TERM "$pid"
-  wait_until 10 sh -c "! kill -0 $pid 2>/dev/null"
+  # script(1) writes out its timing log as it ends, and the session with it.
+  wait_until 10 session_gone || echo "the session did not end" >&2
   tm kill-server 2>/dev/null || true
   echo "$(first_screen_ms "$work/term/timing" "$work/term/output")" \
     "$(awk -v d="$((after - before))" -v hz="$ticks_per_second" -v s="$idle_seconds" 'BEGIN { printf "%.2f", 100 * d / hz / s }')" \
@@ -174,6 +177,7 @@ for ((r = 0; r < runs; r++)); do
   terminal_run "$work/anchor.results" no_keys "${anchor[@]}"
 done
 
+for kind in sound mute anchor; do echo "runs of ${label[$kind]} (first ms, CPU %, peak kB): $(paste -sd'|' "$work/$kind.results")"; done
 column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
 echo "== terminal in tmux 80x25, medians of $runs runs; idle: $idle_seconds s in the dressing room, its SNAKE walking toward the player"
 printf '%-34s %12s %14s %14s\n' "" "${label[sound]}" "${label[mute]}" "${label[anchor]}"

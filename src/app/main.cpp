@@ -114,6 +114,9 @@ Ending RunInTerminal(const ProgramOptions& options) {
     return {1, error.what()};
   }
   SdlSoundOut sound(*terminal, options.mute, [&] { terminal->Bell(); });
+  // Loading SDL and finding the sound device take up to a tenth of a second:
+  // draw first, and open the device while the first screen is read.
+  terminal->AfterFirstScreen([&sound] { sound.OpenDevice(); });
   return Play(options, *terminal, *terminal, sound, [&](const Screen& screen) { terminal->Attach(screen); });
 }
 
