@@ -84,7 +84,7 @@ game_seconds=$(cat "$work/messages.txt" "$work/sounds.txt" | awk '$1 > t { t = $
 
 version_wall=$(wall_ms version)
 replay_wall=$(wall_ms replay)
-echo "== replay: ${replay#"$root"/} (${game_seconds} s of game time), medians of $runs-$((runs * 4)) runs"
+echo "== replay: ${replay#"$root"/} (${game_seconds} s of game time); medians of $((runs * 4)) runs (wall), $runs runs (CPU, memory)"
 printf '%-34s %12s %14s\n' "" "replay" "--version"
 printf '%-34s %12s %14s\n' "wall time, ms" "$replay_wall" "$version_wall"
 printf '%-34s %12s %14s\n' "CPU time, ms" "$replay_cpu" "$version_cpu"
