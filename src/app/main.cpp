@@ -133,6 +133,9 @@ Ending RunInTerminal(const ProgramOptions& options) {
     return {1, error.what()};
   }
   SdlSoundOut sound(*terminal, options.mute, [&] { terminal->Bell(); });
+  // Loading SDL and finding the sound device take up to a tenth of a second:
+  // draw first, and open the device while the first screen is read.
+  terminal->AfterFirstScreen([&sound] { sound.OpenDevice(); });
   return Play(options, *terminal, *terminal, sound, [&](const Screen& screen) { terminal->Attach(screen); });
 }
 
@@ -146,6 +149,7 @@ Ending RunInWindow(const ProgramOptions& options) {
     return {1, error.what()};
   }
   SdlSoundOut sound(*window, options.mute, [&] { window->Bell(); });
+  sound.OpenDevice();  // SDL is loaded for the window already
   return Play(options, *window, *window, sound, [&](const Screen& screen) { window->Attach(screen); });
 }
 

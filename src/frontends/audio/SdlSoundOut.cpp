@@ -1,6 +1,7 @@
 #include "frontends/audio/SdlSoundOut.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,22 +47,64 @@ class QuietStandardError {
   int saved_;
 };
 
+// The few functions of SDL2 the sound needs, looked up in the library once it
+// is loaded. SDL2 as Debian builds it brings some fifty libraries (X11,
+// Wayland, PulseAudio, ALSA, codecs); loaded at start-up they cost every run,
+// even a muted or headless one, a dozen milliseconds and six megabytes. So it
+// is loaded only when sound is wanted, after the first screen.
+struct SdlAudioLibrary {
+  decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction = nullptr;
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+
+  // Empty when the library or one of its functions is missing: no sound.
+  // The library stays loaded to the end of the program: its threads and
+  // those of the sound server's client may outlive the device.
+  static std::optional<SdlAudioLibrary> Load() {
+    void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return std::nullopt;
+    SdlAudioLibrary sdl;
+    const bool found = Find(library, "SDL_LogSetOutputFunction", sdl.LogSetOutputFunction) &&
+                       Find(library, "SDL_SetHint", sdl.SetHint) &&
+                       Find(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+                       Find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
+                       Find(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
+                       Find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
+                       Find(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
+    if (!found) return std::nullopt;
+    return sdl;
+  }
+
+ private:
+  template <typename Function>
+  static bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+  }
+};
+
 }  // namespace
 
 struct SdlSoundOut::Impl {
   Impl(const Clock& gameClock, std::function<void()> ringBell) : clock(gameClock), bell(std::move(ringBell)) {}
   ~Impl() {
-    if (device != 0) SDL_CloseAudioDevice(device);
-    if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device != 0) sdl->CloseAudioDevice(device);
+    if (audioStarted) sdl->QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Open() {
-    SDL_LogSetOutputFunction(DiscardLog, nullptr);
-    // The terminal keeps Ctrl-C and the other signals for itself.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "MORGLUB");
     const QuietStandardError quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    sdl = SdlAudioLibrary::Load();
+    if (!sdl) return;
+    sdl->LogSetOutputFunction(DiscardLog, nullptr);
+    // The terminal keeps Ctrl-C and the other signals for itself.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "MORGLUB");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioStarted = true;
 
     SDL_AudioSpec wanted{};
@@ -72,9 +115,9 @@ struct SdlSoundOut::Impl {
     wanted.callback = &Impl::Fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    device = sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      sdl->QuitSubSystem(SDL_INIT_AUDIO);
       audioStarted = false;
       return;
     }
@@ -88,7 +131,7 @@ struct SdlSoundOut::Impl {
     const std::int64_t buffer = obtained.samples;
     schedule.emplace(obtained.freq, buffer * 3 / 2, buffer * 3 / 2 + 4 * buffer);
     schedule->Start(clock.Now());
-    SDL_PauseAudioDevice(device, 0);
+    sdl->PauseAudioDevice(device, 0);
   }
 
   // The device's thread: takes the notes handed over and renders.
@@ -105,14 +148,23 @@ struct SdlSoundOut::Impl {
   }
 
   void Play(const Note& note) {
+    if (!opened) OpenOnce();
     if (device == 0) return;
     const SynthNote placed = schedule->Place(note, clock.Now(), rendered.load(std::memory_order_acquire));
     const std::lock_guard lock(handOverMutex);
     handOver.push_back(placed);
   }
 
+  void OpenOnce() {
+    opened = true;
+    if (!muted) Open();
+  }
+
   const Clock& clock;
   std::function<void()> bell;
+  bool muted = false;
+  bool opened = false;  // looked for a device (or muted): done once
+  std::optional<SdlAudioLibrary> sdl;
   bool audioStarted = false;
   SDL_AudioDeviceID device = 0;
   std::optional<StreamSchedule> schedule;  // the game's thread only
@@ -125,7 +177,11 @@ struct SdlSoundOut::Impl {
 
 SdlSoundOut::SdlSoundOut(const Clock& clock, bool mute, std::function<void()> bell)
     : impl_(std::make_unique<Impl>(clock, mute ? nullptr : std::move(bell))) {
-  if (!mute) impl_->Open();
+  impl_->muted = mute;
+}
+
+void SdlSoundOut::OpenDevice() {
+  if (!impl_->opened) impl_->OpenOnce();
 }
 
 SdlSoundOut::~SdlSoundOut() = default;

@@ -60,6 +60,7 @@ struct Terminal::Impl {
   KeyReader keys;
   WallClock clock;
   const Screen* screen = nullptr;
+  std::function<void()> afterFirstScreen;
   int endingSignal = 0;
 
   // Stops the game once a signal asked for it (again on every later call,
@@ -87,6 +88,14 @@ struct Terminal::Impl {
       wnoutrefresh(stdscr);
       doupdate();
     }
+  }
+
+  // Called as a wait begins, the screen just drawn.
+  void RunAfterFirstScreen() {
+    if (!afterFirstScreen || screen == nullptr) return;
+    const std::function<void()> task = std::move(afterFirstScreen);
+    afterFirstScreen = nullptr;
+    task();
   }
 
   void ReadKeys() {
@@ -130,9 +139,12 @@ void Terminal::Attach(const Screen& screen) {
 
 double Terminal::Now() const { return impl_->clock.Now(); }
 
+void Terminal::AfterFirstScreen(std::function<void()> task) { impl_->afterFirstScreen = std::move(task); }
+
 void Terminal::SleepUntil(double until) {
   impl_->CheckSignals();
   impl_->Present();
+  impl_->RunAfterFirstScreen();
   while (impl_->clock.Now() < until) {
     impl_->Sleep(until, false);
     impl_->CheckSignals();
@@ -151,6 +163,7 @@ std::optional<KeyPress> Terminal::Poll() {
 void Terminal::WaitForKey(double deadline) {
   impl_->CheckSignals();
   impl_->Present();
+  impl_->RunAfterFirstScreen();
   while ((impl_->painter.TooSmall() || !impl_->keys.HasKeys()) && impl_->clock.Now() < deadline) {
     // While the terminal is too small only a resize or a signal wakes us.
     const bool watchKeys = !impl_->painter.TooSmall();

@@ -4,6 +4,7 @@
 // sleeping (never spinning) whenever the game waits.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,10 @@ class Terminal : public Clock, public Keyboard {
 
   // The screen to draw; set once the console exists.
   void Attach(const Screen& screen);
+
+  // Runs `task` once, at the first wait after the attached screen was drawn:
+  // slow set-up (the sound device) that the first screen need not wait for.
+  void AfterFirstScreen(std::function<void()> task);
 
   // Clock: seconds since midnight, never running backwards.
   double Now() const override;

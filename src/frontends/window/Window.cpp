@@ -15,6 +15,7 @@
 #include "frontends/window/Cp437Font.h"
 #include "frontends/window/FrameRenderer.h"
 #include "frontends/window/PngFile.h"
+#include "frontends/window/SdlVideo.h"
 #include "frontends/window/WindowKeys.h"
 
 namespace morglub {
@@ -37,40 +38,45 @@ int WaitMilliseconds(double remaining) {
 class VideoSubsystem {
  public:
   VideoSubsystem() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    Sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // The display libraries tell standard error why they found no display;
     // the player gets one line from us instead.
     std::optional<StderrSilencer> quiet(std::in_place);
-    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const int started = Sdl().InitSubSystem(SDL_INIT_VIDEO);
     quiet.reset();
     if (started != 0) {
-      throw WindowUnavailable(std::string("--window needs a display (X11 or Wayland): ") + SDL_GetError());
+      throw WindowUnavailable(std::string("--window needs a display (X11 or Wayland): ") + Sdl().GetError());
     }
     // SDL falls back to drawing nowhere when it finds no display; that is
     // only wanted when asked for by name (the tests do).
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string driver = Sdl().GetCurrentVideoDriver();
+    const char* asked = Sdl().GetEnv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      Sdl().QuitSubSystem(SDL_INIT_VIDEO);
       throw WindowUnavailable("--window needs a display (X11 or Wayland), and there is none");
     }
   }
-  ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~VideoSubsystem() { Sdl().QuitSubSystem(SDL_INIT_VIDEO); }
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
 
-template <typename T, void (*Destroy)(T*)>
-struct SdlDeleter {
-  void operator()(T* p) const { Destroy(p); }
+struct WindowDeleter {
+  void operator()(SDL_Window* window) const { Sdl().DestroyWindow(window); }
 };
-using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter<SDL_Window, SDL_DestroyWindow>>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_Renderer, SDL_DestroyRenderer>>;
-using TextureHandle = std::unique_ptr<SDL_Texture, SdlDeleter<SDL_Texture, SDL_DestroyTexture>>;
+struct RendererDeleter {
+  void operator()(SDL_Renderer* renderer) const { Sdl().DestroyRenderer(renderer); }
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* texture) const { Sdl().DestroyTexture(texture); }
+};
+using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 template <typename Handle>
 Handle Made(Handle handle, const char* what) {
-  if (!handle) throw WindowUnavailable(std::string(what) + ": " + SDL_GetError());
+  if (!handle) throw WindowUnavailable(std::string(what) + ": " + Sdl().GetError());
   return handle;
 }
 
@@ -79,24 +85,24 @@ SDL_Window* OpenWindow() {
   int width = Frame::kWidth;
   int height = Frame::kHeight;
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= kPreferredScale * Frame::kWidth &&
+  if (Sdl().GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= kPreferredScale * Frame::kWidth &&
       usable.h >= kPreferredScale * Frame::kHeight) {
     width *= kPreferredScale;
     height *= kPreferredScale;
   }
-  SDL_Window* window = SDL_CreateWindow("MORGLUB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  SDL_Window* window = Sdl().CreateWindow("MORGLUB", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window != nullptr) SDL_SetWindowMinimumSize(window, Frame::kWidth, Frame::kHeight);
+  if (window != nullptr) Sdl().SetWindowMinimumSize(window, Frame::kWidth, Frame::kHeight);
   return window;
 }
 
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Renderer* renderer = Sdl().CreateRenderer(window, -1, 0);
   if (renderer == nullptr) return nullptr;
   // Whole-number scaling of the 640x400 frame, centred, in the pixels the
   // screen really has (high-DPI screens included).
-  SDL_RenderSetLogicalSize(renderer, Frame::kWidth, Frame::kHeight);
-  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+  Sdl().RenderSetLogicalSize(renderer, Frame::kWidth, Frame::kHeight);
+  Sdl().RenderSetIntegerScale(renderer, SDL_TRUE);
   return renderer;
 }
 
@@ -105,7 +111,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 struct Window::Impl {
   explicit Impl(const WindowSettings& settings)
       : screenshotFolder(settings.screenshotFolder), font(LoadUnifontHex(settings.fontFile)) {
-    SDL_StartTextInput();
+    Sdl().StartTextInput();
   }
 
   // Everything that changes the picture: it is drawn anew only when one of
@@ -132,17 +138,17 @@ struct Window::Impl {
       RenderScreen(*screen, font, wanted.phase, frame);
       if (wanted.note) DrawNote(*screen, font, kNoteRow, kNoteCol, note, frame);
       const int pitch = Frame::kWidth * static_cast<int>(sizeof(std::uint32_t));
-      SDL_UpdateTexture(texture.get(), nullptr, frame.pixels.data(), pitch);
+      Sdl().UpdateTexture(texture.get(), nullptr, frame.pixels.data(), pitch);
       shown = wanted;
       ++redraws;
       lastRedraw = clock.Now();
       exposed = true;
     }
     if (exposed) {
-      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-      SDL_RenderClear(renderer.get());
-      SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
-      SDL_RenderPresent(renderer.get());
+      Sdl().SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+      Sdl().RenderClear(renderer.get());
+      Sdl().RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+      Sdl().RenderPresent(renderer.get());
       exposed = false;
     }
   }
@@ -173,8 +179,8 @@ struct Window::Impl {
   }
 
   void ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = (Sdl().GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    Sdl().SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     exposed = true;
   }
 
@@ -209,7 +215,7 @@ struct Window::Impl {
 
   void PumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) Handle(event);
+    while (Sdl().PollEvent(&event) == 1) Handle(event);
   }
 
   // Stops the game once the window was closed (again on every later call,
@@ -230,7 +236,7 @@ struct Window::Impl {
     const double wake = std::min(until, NextChange());
     const double remaining = wake - clock.Now();
     if (remaining <= 0) return;
-    SDL_WaitEventTimeout(nullptr, WaitMilliseconds(remaining));
+    Sdl().WaitEventTimeout(nullptr, WaitMilliseconds(remaining));
   }
 
   std::filesystem::path screenshotFolder;
@@ -238,7 +244,7 @@ struct Window::Impl {
   VideoSubsystem video;
   WindowHandle window{Made(WindowHandle(OpenWindow()), "cannot open a window")};
   RendererHandle renderer{Made(RendererHandle(OpenRenderer(window.get())), "cannot draw in the window")};
-  TextureHandle texture{Made(TextureHandle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
+  TextureHandle texture{Made(TextureHandle(Sdl().CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
                                                              SDL_TEXTUREACCESS_STREAMING, Frame::kWidth,
                                                              Frame::kHeight)),
                              "cannot draw in the window")};

@@ -1,0 +1,58 @@
+#include "frontends/window/SdlVideo.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "frontends/window/Window.h"
+
+namespace morglub {
+namespace {
+
+template <typename Function>
+void Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  if (function == nullptr) throw WindowUnavailable(std::string("the SDL2 library has no ") + name);
+}
+
+SdlVideo Load() {
+  void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) throw WindowUnavailable(std::string("--window needs the SDL2 library: ") + ::dlerror());
+  SdlVideo sdl;
+  Find(library, "SDL_SetHint", sdl.SetHint);
+  Find(library, "SDL_getenv", sdl.GetEnv);
+  Find(library, "SDL_GetError", sdl.GetError);
+  Find(library, "SDL_InitSubSystem", sdl.InitSubSystem);
+  Find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem);
+  Find(library, "SDL_GetCurrentVideoDriver", sdl.GetCurrentVideoDriver);
+  Find(library, "SDL_GetDisplayUsableBounds", sdl.GetDisplayUsableBounds);
+  Find(library, "SDL_CreateWindow", sdl.CreateWindow);
+  Find(library, "SDL_DestroyWindow", sdl.DestroyWindow);
+  Find(library, "SDL_SetWindowMinimumSize", sdl.SetWindowMinimumSize);
+  Find(library, "SDL_GetWindowFlags", sdl.GetWindowFlags);
+  Find(library, "SDL_SetWindowFullscreen", sdl.SetWindowFullscreen);
+  Find(library, "SDL_CreateRenderer", sdl.CreateRenderer);
+  Find(library, "SDL_DestroyRenderer", sdl.DestroyRenderer);
+  Find(library, "SDL_RenderSetLogicalSize", sdl.RenderSetLogicalSize);
+  Find(library, "SDL_RenderSetIntegerScale", sdl.RenderSetIntegerScale);
+  Find(library, "SDL_SetRenderDrawColor", sdl.SetRenderDrawColor);
+  Find(library, "SDL_RenderClear", sdl.RenderClear);
+  Find(library, "SDL_RenderCopy", sdl.RenderCopy);
+  Find(library, "SDL_RenderPresent", sdl.RenderPresent);
+  Find(library, "SDL_CreateTexture", sdl.CreateTexture);
+  Find(library, "SDL_DestroyTexture", sdl.DestroyTexture);
+  Find(library, "SDL_UpdateTexture", sdl.UpdateTexture);
+  Find(library, "SDL_StartTextInput", sdl.StartTextInput);
+  Find(library, "SDL_PollEvent", sdl.PollEvent);
+  Find(library, "SDL_WaitEventTimeout", sdl.WaitEventTimeout);
+  return sdl;
+}
+
+}  // namespace
+
+const SdlVideo& Sdl() {
+  static const SdlVideo sdl = Load();
+  return sdl;
+}
+
+}  // namespace morglub

@@ -1,0 +1,46 @@
+// The functions of SDL2 the window uses, looked up in the library when the
+// window opens. SDL2 as Debian builds it brings some fifty libraries; linked
+// into the program they would cost every start (the terminal's, a muted or a
+// headless one) their time and memory, so the library is loaded only here and,
+// for sound, by the sound output.
+#pragma once
+
+#include <SDL.h>
+
+namespace morglub {
+
+struct SdlVideo {
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_getenv) GetEnv = nullptr;
+  decltype(&SDL_GetError) GetError = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver = nullptr;
+  decltype(&SDL_GetDisplayUsableBounds) GetDisplayUsableBounds = nullptr;
+  decltype(&SDL_CreateWindow) CreateWindow = nullptr;
+  decltype(&SDL_DestroyWindow) DestroyWindow = nullptr;
+  decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize = nullptr;
+  decltype(&SDL_GetWindowFlags) GetWindowFlags = nullptr;
+  decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen = nullptr;
+  decltype(&SDL_CreateRenderer) CreateRenderer = nullptr;
+  decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
+  decltype(&SDL_RenderSetLogicalSize) RenderSetLogicalSize = nullptr;
+  decltype(&SDL_RenderSetIntegerScale) RenderSetIntegerScale = nullptr;
+  decltype(&SDL_SetRenderDrawColor) SetRenderDrawColor = nullptr;
+  decltype(&SDL_RenderClear) RenderClear = nullptr;
+  decltype(&SDL_RenderCopy) RenderCopy = nullptr;
+  decltype(&SDL_RenderPresent) RenderPresent = nullptr;
+  decltype(&SDL_CreateTexture) CreateTexture = nullptr;
+  decltype(&SDL_DestroyTexture) DestroyTexture = nullptr;
+  decltype(&SDL_UpdateTexture) UpdateTexture = nullptr;
+  decltype(&SDL_StartTextInput) StartTextInput = nullptr;
+  decltype(&SDL_PollEvent) PollEvent = nullptr;
+  decltype(&SDL_WaitEventTimeout) WaitEventTimeout = nullptr;
+};
+
+// The library's functions, loaded on the first call and kept for the rest of
+// the program (SDL's threads may outlive the window). Throws
+// WindowUnavailable when SDL2 or one of its functions cannot be found.
+const SdlVideo& Sdl();
+
+}  // namespace morglub

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Plays the program in a detached tmux session of 80x25, through SDL's "disk"
+# audio driver (a device that writes its stream to a file). Muted, the game
+# never loads SDL (some fifty libraries: time and memory at every start);
+# with sound it loads it once the first screen is up, and the click of a
+# walking key must reach the device.
+# Usage: sound-tmux.sh PATH/TO/morglub
+set -u
+
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+if ! command -v tmux >/dev/null; then
+  echo "SKIP: tmux is not installed"
+  exit 0
+fi
+
+work=$(mktemp -d)
+socket="morglub-sound-$$"
+unset TMUX
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+wait_until() {  # SECONDS COMMAND...
+  local limit=$(($1 * 10))
+  shift
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+pane() { tm capture-pane -p -t game; }
+pane_shows() { pane | grep -q -- "$1"; }
+game_pid() { pgrep -x -P "$(tm display-message -p -t game '#{pane_pid}')" morglub; }
+sdl_loaded() { grep -q libSDL2 "/proc/$(game_pid)/maps"; }
+
+# A continued game in the dressing room.
+mkdir "$work/game"
+cp "$here/../e2e/creature-path/game/TESTER.FIL" "$work/game/"
+cat >"$work/run.sh" <<EOF
+#!/bin/sh
+cd "$work"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+  "$program" O --quick --dir "$work/game" "\$@"
+echo \$? >"$work/status"
+exec sleep 600
+EOF
+chmod +x "$work/run.sh"
+
+# Muted: the first screen drawn and waited on, and no SDL.
+tm new-session -d -s game -x 80 -y 25 "$work/run.sh --mute"
+wait_until 10 pane_shows '[▀█]' || fail "muted, nothing was drawn within 10 seconds"$'\n'"$(pane)"
+sleep 1
+sdl_loaded && fail "muted, the game loaded SDL"
+kill -TERM "$(game_pid)"
+wait_until 10 test -f "$work/status" || fail "the muted game did not end"
+tm kill-server
+rm -f "$work/status" "$work/audio.raw"
+cp "$here/../e2e/creature-path/game/TESTER.FIL" "$work/game/"
+
+# With sound: SDL comes in the first wait after the first screen.
+tm new-session -d -s game -x 80 -y 25 "$work/run.sh"
+wait_until 10 pane_shows '[▀█]' || fail "nothing was drawn within 10 seconds"$'\n'"$(pane)"
+wait_until 10 sdl_loaded || fail "SDL was not loaded once the first screen was up"
+
+wait_until 15 pane_shows "FIRST NAME" || fail "the name was not asked"$'\n'"$(pane)"
+tm send-keys -t game TESTER Enter
+wait_until 10 pane_shows "STORY AGAIN" || fail "the story was not offered"$'\n'"$(pane)"
+tm send-keys -t game N
+wait_until 10 pane_shows "DRESSING ROOM" || fail "the room was not drawn"$'\n'"$(pane)"
+# A walking key clicks.
+tm send-keys -t game Right
+sleep 1
+kill -TERM "$(game_pid)"
+wait_until 10 test -f "$work/status" || fail "the game did not end"
+
+if [ ! -s "$work/audio.raw" ]; then
+  fail "the sound device was never opened"
+else
+  loudest=$(od -An -v -f "$work/audio.raw" | tr -s ' ' '\n' | awk '$1 != "" { v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
+  echo "loudest sample: $loudest"
+  awk -v m="$loudest" 'BEGIN { exit !(m > 0.1) }' || fail "the click was not heard (loudest sample $loudest)"
+fi
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "sound-tmux: all checks passed"
