@@ -27,11 +27,7 @@ anchor=(/usr/games/worms -d 200)
 for tool in hyperfine tmux script /usr/bin/time "${anchor[0]}"; do
   command -v "$tool" >/dev/null || { echo "missing $tool: install bench/debian-packages.txt" >&2; exit 1; }
 done
-if [ ! -f "$replay" ]; then
-  # Until the whole game has its script, the longest end-to-end case stands in.
-  echo "note: $replay does not exist yet; using the longest end-to-end case instead"
-  replay=$root/tests/e2e/edroid-head-start-once/script.txt
-fi
+[ -f "$replay" ] || { echo "no replay script at $replay" >&2; exit 1; }
 
 work=$(mktemp -d)
 [ -z "${BENCH_KEEP:-}" ] || echo "work folder: $work"
