@@ -1,6 +1,6 @@
 #include "frontends/headless/ScreenDump.h"
 
-#include <cstdio>
+#include <cstdint>
 
 #include "console/Cp437.h"
 
@@ -16,9 +16,10 @@ std::string DumpScreen(const Screen& screen) {
   out += "=== attributes\n";
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int col = 1; col <= width; ++col) {
-      char hex[3];
-      std::snprintf(hex, sizeof hex, "%02x", screen.At(row, col).attribute);
-      out += hex;
+      constexpr char kHexDigits[] = "0123456789abcdef";
+      const std::uint8_t attribute = screen.At(row, col).attribute;
+      out += kHexDigits[attribute >> 4];
+      out += kHexDigits[attribute & 0x0F];
     }
     out += '\n';
   }
