@@ -9,39 +9,9 @@ set -u
 
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed"
-  exit 0
-fi
-
-work=$(mktemp -d)
-socket="morglub-sound-$$"
-unset TMUX
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-wait_until() {  # SECONDS COMMAND...
-  local limit=$(($1 * 10))
-  shift
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-pane() { tm capture-pane -p -t game; }
-pane_shows() { pane | grep -q -- "$1"; }
-game_pid() { pgrep -x -P "$(tm display-message -p -t game '#{pane_pid}')" morglub; }
+socket_name=sound
+# shellcheck source=lib/tmux-session.sh
+source "$here/lib/tmux-session.sh"
 sdl_loaded() { grep -q libSDL2 "/proc/$(game_pid)/maps"; }
 
 # A continued game in the dressing room.

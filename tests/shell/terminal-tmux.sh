@@ -7,26 +7,10 @@
 set -u
 
 program=$(realpath "$1")
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed"
-  exit 0
-fi
-
-work=$(mktemp -d)
-socket="morglub-test-$$"
-unset TMUX
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+here=$(cd "$(dirname "$0")" && pwd)
+socket_name=test
+# shellcheck source=lib/tmux-session.sh
+source "$here/lib/tmux-session.sh"
 
 # The pane runs the game, then notes how it ended and the terminal's
 # settings as the shell finds them afterwards. The shell outlives a Ctrl-C
@@ -44,23 +28,8 @@ exec sleep 600
 EOF
 chmod +x "$work/run.sh"
 
-# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the
-# time limit.
-wait_until() {
-  local limit=$(($1 * 10))
-  shift
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-pane() { tm capture-pane -p -t game; }
-pane_shows() { pane | grep -q -- "$1"; }
 # Wall and frame glyphs of code page 437: shades, blocks, double lines.
 pane_shows_glyphs() { pane | grep -q '[░▒▓█║═╔╗]'; }
-game_pid() { pgrep -x -P "$(tm display-message -p -t game '#{pane_pid}')" morglub; }
 
 start_game() {
   rm -f "$work/status" "$work/stty"
