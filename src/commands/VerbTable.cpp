@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "commands/Verbs.h"
-#include "puzzles/CreaturePuzzles.h"
-#include "puzzles/HintAndDoorVerbs.h"
+#include "puzzles/PuzzleVerbs.h"
 #include "state/Game.h"
 #include "world/Replies.h"
 #include "state/ObjectTable.h"

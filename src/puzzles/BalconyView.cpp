@@ -1,7 +1,7 @@
 // LOOK BALCONY: the north balcony looks down on the roses, the south one on
 // the corner of the garden where the JAR stands until it is carried away.
 #include "console/Waits.h"
-#include "puzzles/HintAndDoorVerbs.h"
+#include "puzzles/PuzzleVerbs.h"
 #include "puzzles/RoseText.h"
 #include "state/Game.h"
 #include "world/RoomPage.h"

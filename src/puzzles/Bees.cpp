@@ -4,7 +4,7 @@
 
 #include "console/Waits.h"
 #include "creatures/Deaths.h"
-#include "puzzles/CreaturePuzzles.h"
+#include "puzzles/PuzzleVerbs.h"
 #include "state/Game.h"
 #include "world/RoomPage.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/Waits.h"
-#include "puzzles/HintAndDoorVerbs.h"
+#include "puzzles/PuzzleVerbs.h"
 #include "state/Game.h"
 #include "world/Replies.h"
 #include "world/RoomPage.h"

@@ -1,7 +1,7 @@
 // LOOK DEAD ...: the body the player looks at is not named; the answer comes
 // from the room's first hiding place and from the body met last.
 #include "console/Waits.h"
-#include "puzzles/HintAndDoorVerbs.h"
+#include "puzzles/PuzzleVerbs.h"
 #include "state/Game.h"
 #include "world/RoomPage.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/Waits.h"
-#include "puzzles/HintAndDoorVerbs.h"
+#include "puzzles/PuzzleVerbs.h"
 #include "scoring/Score.h"
 #include "state/Game.h"
 #include "world/RoomPage.h"

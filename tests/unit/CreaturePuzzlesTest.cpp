@@ -5,7 +5,7 @@
 
 #include "RoomEntryFixture.h"
 #include "creatures/CreatureMoves.h"
-#include "puzzles/CreaturePuzzles.h"
+#include "puzzles/PuzzleVerbs.h"
 #include "state/Transfer.h"
 
 namespace morglub::testing {
