@@ -1,11 +1,11 @@
 #include "app/ProgramOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <map>
 #include <vector>
+
+#include "console/Capitals.h"
 
 namespace morglub {
 namespace {
@@ -24,8 +24,7 @@ std::string ArgumentText(const std::vector<std::string>& words) {
   for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
   const auto first = text.find_first_not_of(' ');
   text = first == std::string::npos ? std::string() : text.substr(first);
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
+  return Capitals(text);
 }
 
 }  // namespace

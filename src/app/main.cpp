@@ -29,18 +29,18 @@
 namespace morglub {
 namespace {
 
-struct Ending {
+struct RunResult {
   int status = 0;
   std::string error;  // said on standard error once the screen is given back
 };
 
 // A log that could not be written is told after the run, which still ends
 // with a failure: a player who cannot see the screen may rely on the log.
-void TellLogFailure(Ending& ending, const char* log, const std::filesystem::path& path, int error) {
+void TellLogFailure(RunResult& result, const char* log, const std::filesystem::path& path, int error) {
   if (error == 0) return;
   const std::string why = "cannot write the " + std::string(log) + " " + path.string() + ": " + std::strerror(error);
-  ending.error = ending.error.empty() ? why : ending.error + "\nmorglub: " + why;
-  if (ending.status == 0) ending.status = 1;
+  result.error = result.error.empty() ? why : result.error + "\nmorglub: " + why;
+  if (result.status == 0) result.status = 1;
 }
 
 // The pictures: where --assets says, else beside the program (a build
@@ -66,21 +66,21 @@ std::filesystem::path GameFolderOf(const ProgramOptions& options) {
   return *folder;
 }
 
-std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>& path, Ending& ending) {
+std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>& path, RunResult& result) {
   if (!path) return std::nullopt;
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-  if (!out) ending = {1, "cannot write the log file " + path->string()};
+  if (!out) result = {1, "cannot write the log file " + path->string()};
   return out;
 }
 
 // Plays the game on the devices given, with the logs the options ask for.
-Ending Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound,
+RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound,
             const std::function<void(const Screen&)>& attachScreen) {
-  Ending ending;
+  RunResult result;
   const AssetFolder images(ImageFolders(options));
-  auto soundFile = OpenLog(options.soundLog, ending);
-  auto messageFile = OpenLog(options.messageLog, ending);
-  if (ending.status != 0) return ending;
+  auto soundFile = OpenLog(options.soundLog, result);
+  auto messageFile = OpenLog(options.messageLog, result);
+  if (result.status != 0) return result;
 
   const double origin = clock.Now();
   std::optional<SoundLog> soundLog;
@@ -98,19 +98,19 @@ Ending Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, Sou
   try {
     RunGame(game);
   } catch (const PowerOff& off) {
-    ending.status = off.exitStatus;
+    result.status = off.exitStatus;
   } catch (const RunTimeFailure& failure) {
-    ending = {1, failure.what()};
+    result = {1, failure.what()};
   }
   if (soundLog) {
     soundLog->Finish();
-    TellLogFailure(ending, "sound log", *options.soundLog, soundLog->WriteError());
+    TellLogFailure(result, "sound log", *options.soundLog, soundLog->WriteError());
   }
-  if (messageLog) TellLogFailure(ending, "message log", *options.messageLog, messageLog->WriteError());
-  return ending;
+  if (messageLog) TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
+  return result;
 }
 
-Ending RunHeadless(const ProgramOptions& options) {
+RunResult RunHeadless(const ProgramOptions& options) {
   std::ifstream scriptFile(options.script);
   if (!scriptFile) return {2, "cannot read the script " + options.script.string()};
   std::vector<ScriptStep> steps;
@@ -125,7 +125,7 @@ Ending RunHeadless(const ProgramOptions& options) {
   return Play(options, clock, keyboard, silence, [&](const Screen& screen) { keyboard.Attach(screen); });
 }
 
-Ending RunInTerminal(const ProgramOptions& options) {
+RunResult RunInTerminal(const ProgramOptions& options) {
   std::optional<Terminal> terminal;
   try {
     terminal.emplace();
@@ -139,7 +139,7 @@ Ending RunInTerminal(const ProgramOptions& options) {
   return Play(options, *terminal, *terminal, sound, [&](const Screen& screen) { terminal->Attach(screen); });
 }
 
-Ending RunInWindow(const ProgramOptions& options) {
+RunResult RunInWindow(const ProgramOptions& options) {
   std::optional<Window> window;
   try {
     window.emplace(WindowSettings{GameFolderOf(options), DefaultFontFile()});
@@ -165,12 +165,12 @@ int main(int argc, char** argv) {
   auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<ProgramOptions>(parsed);
-  Ending ending;
+  RunResult result;
   try {
-    ending = options.headless ? RunHeadless(options) : options.window ? RunInWindow(options) : RunInTerminal(options);
+    result = options.headless ? RunHeadless(options) : options.window ? RunInWindow(options) : RunInTerminal(options);
   } catch (const std::exception& error) {
-    ending = {1, error.what()};
+    result = {1, error.what()};
   }
-  if (!ending.error.empty()) std::cerr << "morglub: " << ending.error << '\n';
-  return ending.status;
+  if (!result.error.empty()) std::cerr << "morglub: " << result.error << '\n';
+  return result.status;
 }

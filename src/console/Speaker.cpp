@@ -77,6 +77,10 @@ class TuneReader {
 
 Speaker::Speaker(Clock& clock, SoundOut& out) : clock_(clock), out_(out) {}
 
+void Speaker::Tones(std::initializer_list<ToneStep> steps) {
+  for (const ToneStep& step : steps) Tone(step.frequency, step.ticks);
+}
+
 void Speaker::Tone(double frequency, double ticks) {
   if (ticks < kShortestTicks) return;
   const double seconds = ticks / kClockTicksPerSecond;

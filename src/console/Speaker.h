@@ -3,6 +3,7 @@
 // foreground or background mode) that carries over from call to call.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "console/Platform.h"
@@ -27,6 +28,13 @@ class Speaker {
   // Foreground: waits until every queued note has finished, then starts the
   // tone and returns. Background: queues it and returns.
   void Tone(double frequency, double ticks);
+
+  // A run of tones, one after the other, as Tone plays each.
+  struct ToneStep {
+    double frequency;
+    double ticks;
+  };
+  void Tones(std::initializer_list<ToneStep> steps);
 
   // Plays a tune string. Foreground: returns when its last note has ended.
   // Throws std::invalid_argument on a command the tune language lacks.

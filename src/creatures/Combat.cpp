@@ -23,9 +23,7 @@ constexpr double kEdroidHeadStart = 4;
 
 // Each round clashes: three short tones.
 void SoundTheClash(Speaker& speaker) {
-  speaker.Tone(100, 1);
-  speaker.Tone(120, 3);
-  speaker.Tone(200, 1);
+  speaker.Tones({{100, 1}, {120, 3}, {200, 1}});
 }
 
 }  // namespace

@@ -15,9 +15,7 @@ bool SpiderHeartBreaks(const Game& game) {
 void BrokenHeart(Game& game) {
   game.spiderGone = true;
   Say(game.console, "THE SPIDER IS DIEING");
-  game.speaker.Tone(500, 2);
-  game.speaker.Tone(100, 3);
-  game.speaker.Tone(500, 2);
+  game.speaker.Tones({{500, 2}, {100, 3}, {500, 2}});
   ClearMessageLines(game.console);
   Say(game.console, "THE SPIDER DIED OF A BROKEN HEART");
   ClearMessageLines(game.console);

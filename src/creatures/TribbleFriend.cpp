@@ -36,10 +36,7 @@ void StepOffPlayer(Game& game) {
 
 // A happy little tune of four tones.
 void SoundTheJoy(Speaker& speaker) {
-  speaker.Tone(1000, 3);
-  speaker.Tone(2000, 2);
-  speaker.Tone(1500, 3);
-  speaker.Tone(2000, 4);
+  speaker.Tones({{1000, 3}, {2000, 2}, {1500, 3}, {2000, 4}});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "game/Endings.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "console/Capitals.h"
 #include "console/RunTimeFailure.h"
 #include "console/Waits.h"
 #include "objects/GameFile.h"
@@ -50,11 +49,6 @@ void Congratulate(Game& game) {
   console.PrintText("CONGRADULATIONS YOU MADE IT PASSED THE MORGLUB'S TRAPS");
   console.Locate(22, 5);
   console.PrintText(" YOU ARE NOW A MEMBER OF THE MORGLUB SOCIETY OF AMERICA");
-}
-
-std::string Capitals(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
 }
 
 // Writes the game under the player's name. A player without a name has no

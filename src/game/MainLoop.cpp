@@ -45,9 +45,6 @@ void Redraw(Game& game) {
   DrawCell(console, player.row, player.col, glyph::kPlayerMarker);
 }
 
-// The room's creatures take their turns here, once a beat.
-void CreatureTurns(Game& game) { GiveCreatureTurns(game); }
-
 // The first beat after `now` on the beat's even steps from `nextBeat`,
 // worked out at once however far the clock jumped: a long turn is not made
 // up for. Where the clock is so large that a beat no longer changes it, the
@@ -112,7 +109,7 @@ void MainLoop(Game& game) {
     }
     if (!creaturesMovedThisBeat) {
       creaturesMovedThisBeat = true;
-      CreatureTurns(game);
+      GiveCreatureTurns(game);
     }
     RunPollRules(game);  // every poll, the one that finds a key too
     if (!key) {

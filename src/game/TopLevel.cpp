@@ -1,15 +1,14 @@
 #include "game/TopLevel.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
+#include "console/Capitals.h"
 #include "console/RunTimeFailure.h"
-#include "objects/GameFileFormat.h"
 #include "game/Endings.h"
 #include "game/MainLoop.h"
 #include "game/StartUp.h"
+#include "objects/GameFileFormat.h"
 #include "puzzles/PlaceRules.h"
 #include "state/Game.h"
 #include "state/Transfer.h"
@@ -36,11 +35,6 @@ Ending PlayRooms(Game& game) {
 
 constexpr int kNoticeColumn = 5;
 constexpr int kNoticeWidth = 72;
-
-std::string Capitals(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 // Prints `text` from `row` on, broken between words so that no line is
 // longer than the notice is wide; returns the row after the last line.

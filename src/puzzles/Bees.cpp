@@ -16,10 +16,7 @@ namespace {
 constexpr double kStungPause = 0.2;
 
 void Buzz(Speaker& speaker) {
-  speaker.Tone(2000, 2);
-  speaker.Tone(2500, 2);
-  speaker.Tone(2000, 2);
-  speaker.Tone(2500, 2);
+  speaker.Tones({{2000, 2}, {2500, 2}, {2000, 2}, {2500, 2}});
 }
 
 void Tell(Game& game, std::string_view message) {

@@ -26,12 +26,7 @@ void Tell(Game& game, std::string_view message) {
 }
 
 void MunchingSounds(Speaker& speaker) {
-  speaker.Tone(100, 1);
-  speaker.Tone(500, 2);
-  speaker.Tone(1000, 1);
-  speaker.Tone(100, 2);
-  speaker.Tone(180, 1);
-  speaker.Tone(150, 2);
+  speaker.Tones({{100, 1}, {500, 2}, {1000, 1}, {100, 2}, {180, 1}, {150, 2}});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "frontends/audio/SdlSoundOut.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "frontends/audio/SquareWaveSynth.h"
 #include "frontends/audio/StreamSchedule.h"
+#include "frontends/sdl/SdlLibrary.h"
 
 namespace morglub {
 namespace {
@@ -47,11 +47,8 @@ class QuietStandardError {
   int saved_;
 };
 
-// The few functions of SDL2 the sound needs, looked up in the library once it
-// is loaded. SDL2 as Debian builds it brings some fifty libraries (X11,
-// Wayland, PulseAudio, ALSA, codecs); loaded at start-up they cost every run,
-// even a muted or headless one, a dozen milliseconds and six megabytes. So it
-// is loaded only when sound is wanted, after the first screen.
+// The few functions of SDL2 the sound needs, looked up once sound is wanted,
+// after the first screen.
 struct SdlAudioLibrary {
   decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction = nullptr;
   decltype(&SDL_SetHint) SetHint = nullptr;
@@ -62,28 +59,19 @@ struct SdlAudioLibrary {
   decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
 
   // Empty when the library or one of its functions is missing: no sound.
-  // The library stays loaded to the end of the program: its threads and
-  // those of the sound server's client may outlive the device.
   static std::optional<SdlAudioLibrary> Load() {
-    void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    void* library = OpenSdlLibrary();
     if (library == nullptr) return std::nullopt;
     SdlAudioLibrary sdl;
-    const bool found = Find(library, "SDL_LogSetOutputFunction", sdl.LogSetOutputFunction) &&
-                       Find(library, "SDL_SetHint", sdl.SetHint) &&
-                       Find(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
-                       Find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
-                       Find(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
-                       Find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
-                       Find(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
+    const bool found = FindSdlFunction(library, "SDL_LogSetOutputFunction", sdl.LogSetOutputFunction) &&
+                       FindSdlFunction(library, "SDL_SetHint", sdl.SetHint) &&
+                       FindSdlFunction(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+                       FindSdlFunction(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
+                       FindSdlFunction(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
+                       FindSdlFunction(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
+                       FindSdlFunction(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
     if (!found) return std::nullopt;
     return sdl;
-  }
-
- private:
-  template <typename Function>
-  static bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    return function != nullptr;
   }
 };
 

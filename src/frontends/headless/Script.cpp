@@ -1,12 +1,12 @@
 #include "frontends/headless/Script.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 
+#include "console/Capitals.h"
 #include "console/Cp437.h"
 
 namespace morglub {
@@ -47,11 +47,6 @@ const std::map<std::string, KeyPress>& NamedKeys() {
     return k;
   }();
   return keys;
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
 }
 
 // Decodes one UTF-8 character of `text` at `pos`, moving `pos` past it.
@@ -99,7 +94,7 @@ bool Cp437FromUnicode(char32_t codePoint, std::uint8_t& code) {
 
 bool KeyFromName(const std::string& name, KeyPress& key) {
   const auto& keys = NamedKeys();
-  const auto it = keys.find(Upper(name));
+  const auto it = keys.find(Capitals(name));
   if (it == keys.end()) return false;
   key = it->second;
   return true;

@@ -1,9 +1,8 @@
 #include "frontends/window/SdlVideo.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
+#include "frontends/sdl/SdlLibrary.h"
 #include "frontends/window/Window.h"
 
 namespace morglub {
@@ -11,12 +10,11 @@ namespace {
 
 template <typename Function>
 void Find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(::dlsym(library, name));
-  if (function == nullptr) throw WindowUnavailable(std::string("the SDL2 library has no ") + name);
+  if (!FindSdlFunction(library, name, function)) throw WindowUnavailable(std::string("the SDL2 library has no ") + name);
 }
 
 SdlVideo Load() {
-  void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  void* library = OpenSdlLibrary();
   if (library == nullptr) throw WindowUnavailable(std::string("--window needs the SDL2 library: ") + ::dlerror());
   SdlVideo sdl;
   Find(library, "SDL_SetHint", sdl.SetHint);

@@ -1,8 +1,5 @@
 // The functions of SDL2 the window uses, looked up in the library when the
-// window opens. SDL2 as Debian builds it brings some fifty libraries; linked
-// into the program they would cost every start (the terminal's, a muted or a
-// headless one) their time and memory, so the library is loaded only here and,
-// for sound, by the sound output.
+// window opens (see frontends/sdl/SdlLibrary.h for why at run time).
 #pragma once
 
 #include <SDL.h>
