@@ -74,7 +74,7 @@ std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>&
 }
 
 // Plays the game on the devices given, with the logs the options ask for.
-RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound,
+RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound, LogPace logPace,
             const std::function<void(const Screen&)>& attachScreen) {
   RunResult result;
   const AssetFolder images(ImageFolders(options));
@@ -84,10 +84,10 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
 
   const double origin = clock.Now();
   std::optional<SoundLog> soundLog;
-  if (soundFile) soundLog.emplace(sound, clock, origin, *soundFile);
+  if (soundFile) soundLog.emplace(sound, clock, origin, *soundFile, logPace);
   SoundOut& speakerOut = soundLog ? static_cast<SoundOut&>(*soundLog) : sound;
   std::optional<MessageLog> messageLog;
-  if (messageFile) messageLog.emplace(clock, origin, *messageFile);
+  if (messageFile) messageLog.emplace(clock, origin, *messageFile, logPace);
 
   Console console({keyboard, clock, speakerOut, images}, options.display);
   if (messageLog) console.SetTextListener(&*messageLog);
@@ -106,7 +106,10 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
     soundLog->Finish();
     TellLogFailure(result, "sound log", *options.soundLog, soundLog->WriteError());
   }
-  if (messageLog) TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
+  if (messageLog) {
+    messageLog->Finish();
+    TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
+  }
   return result;
 }
 
@@ -122,7 +125,7 @@ RunResult RunHeadless(const ProgramOptions& options) {
   VirtualClock clock;
   ScriptKeyboard keyboard(std::move(steps), clock, std::cout);
   SilentSound silence;
-  return Play(options, clock, keyboard, silence, [&](const Screen& screen) { keyboard.Attach(screen); });
+  return Play(options, clock, keyboard, silence, LogPace::WhenFull, [&](const Screen& screen) { keyboard.Attach(screen); });
 }
 
 RunResult RunInTerminal(const ProgramOptions& options) {
@@ -136,7 +139,7 @@ RunResult RunInTerminal(const ProgramOptions& options) {
   // Loading SDL and finding the sound device take up to a tenth of a second:
   // draw first, and open the device while the first screen is read.
   terminal->AfterFirstScreen([&sound] { sound.OpenDevice(); });
-  return Play(options, *terminal, *terminal, sound, [&](const Screen& screen) { terminal->Attach(screen); });
+  return Play(options, *terminal, *terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal->Attach(screen); });
 }
 
 RunResult RunInWindow(const ProgramOptions& options) {
@@ -150,7 +153,7 @@ RunResult RunInWindow(const ProgramOptions& options) {
   }
   SdlSoundOut sound(*window, options.mute, [&] { window->Bell(); });
   sound.OpenDevice();  // SDL is loaded for the window already
-  return Play(options, *window, *window, sound, [&](const Screen& screen) { window->Attach(screen); });
+  return Play(options, *window, *window, sound, LogPace::LineByLine, [&](const Screen& screen) { window->Attach(screen); });
 }
 
 }  // namespace

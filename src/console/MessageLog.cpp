@@ -1,23 +1,35 @@
 #include "console/MessageLog.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 
 #include "console/Cp437.h"
 
 namespace morglub {
 
-MessageLog::MessageLog(const Clock& clock, double origin, std::ostream& out)
-    : clock_(clock), origin_(origin), out_(out) {}
+MessageLog::MessageLog(const Clock& clock, double origin, std::ostream& out, LogPace pace)
+    : clock_(clock), origin_(origin), out_(out), pace_(pace) {}
 
 void MessageLog::TextWritten(int row, int col, std::string_view cp437Text) {
   if (row < 20 || row > 22) return;
   if (cp437Text.find_first_not_of(' ') == std::string_view::npos) return;
-  char head[64];
-  std::snprintf(head, sizeof head, "%.3f %d %d ", clock_.Now() - origin_, row, col);
-  std::string text;
-  for (const char c : cp437Text) AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  out_ << head << text << '\n' << std::flush;
+  line_.clear();
+  AppendSeconds(line_, clock_.Now() - origin_);
+  char number[16];
+  for (const int place : {row, col}) {
+    line_ += ' ';
+    line_.append(number, std::to_chars(number, number + sizeof number, place).ptr);
+  }
+  line_ += ' ';
+  for (const char c : cp437Text) AppendUtf8(line_, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  line_ += '\n';
+  out_ << line_;
+  if (pace_ == LogPace::LineByLine) out_.flush();
+  if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
+}
+
+void MessageLog::Finish() {
+  out_.flush();
   if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }
 

@@ -1,21 +1,24 @@
 #include "console/SoundLog.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace morglub {
 
-SoundLog::SoundLog(SoundOut& inner, const Clock& clock, double origin, std::ostream& out)
-    : inner_(inner), clock_(clock), origin_(origin), out_(out) {}
+SoundLog::SoundLog(SoundOut& inner, const Clock& clock, double origin, std::ostream& out, LogPace pace)
+    : inner_(inner), clock_(clock), origin_(origin), out_(out), pace_(pace) {}
 
 SoundLog::~SoundLog() { Finish(); }
 
 void SoundLog::Play(const Note& note) {
   WriteStarted();
-  char tail[64];
-  std::snprintf(tail, sizeof tail, " %ld %.3f", std::lround(note.frequency), note.length);
-  pending_.emplace(note.start, tail);
+  std::string tail = " ";
+  char hertz[24];
+  tail.append(hertz, std::to_chars(hertz, hertz + sizeof hertz, std::lround(note.frequency)).ptr);
+  tail += ' ';
+  AppendSeconds(tail, note.length);
+  pending_.emplace(note.start, std::move(tail));
   inner_.Play(note);
   WriteStarted();
 }
@@ -29,16 +32,27 @@ void SoundLog::Bell(double at) {
 
 void SoundLog::WriteStarted() {
   const double now = clock_.Now();
+  bool wrote = false;
   while (!pending_.empty() && pending_.begin()->first <= now) {
-    char time[32];
-    std::snprintf(time, sizeof time, "%.3f", pending_.begin()->first - origin_);
-    out_ << time << pending_.begin()->second << '\n';
+    line_.clear();
+    AppendSeconds(line_, pending_.begin()->first - origin_);
+    line_ += pending_.begin()->second;
+    line_ += '\n';
+    out_ << line_;
     pending_.erase(pending_.begin());
+    wrote = true;
   }
+  if (wrote && pace_ == LogPace::LineByLine) Flush();
+}
+
+void SoundLog::Flush() {
   out_.flush();
   if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }
 
-void SoundLog::Finish() { WriteStarted(); }
+void SoundLog::Finish() {
+  WriteStarted();
+  Flush();
+}
 
 }  // namespace morglub

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "console/LogLines.h"
 #include "console/Platform.h"
 
 namespace morglub {
@@ -13,7 +14,7 @@ namespace morglub {
 class SoundLog : public SoundOut {
  public:
   // Times are written as seconds since `origin` (the start of the run).
-  SoundLog(SoundOut& inner, const Clock& clock, double origin, std::ostream& out);
+  SoundLog(SoundOut& inner, const Clock& clock, double origin, std::ostream& out, LogPace pace);
   ~SoundLog() override;
 
   void Play(const Note& note) override;
@@ -25,12 +26,15 @@ class SoundLog : public SoundOut {
 
  private:
   void WriteStarted();
+  void Flush();
 
   SoundOut& inner_;
   const Clock& clock_;
   double origin_;
   std::ostream& out_;
+  LogPace pace_;
   std::multimap<double, std::string> pending_;  // start time -> line tail
+  std::string line_;  // kept to spare an allocation per line
   int writeError_ = 0;
 };
 

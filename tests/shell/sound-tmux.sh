@@ -3,7 +3,8 @@
 # audio driver (a device that writes its stream to a file). Muted, the game
 # never loads SDL (some fifty libraries: time and memory at every start);
 # with sound it loads it once the first screen is up, and the click of a
-# walking key must reach the device.
+# walking key must reach the device. The logs reach their files while the
+# game is still played: a speech program reads the message log as it grows.
 # Usage: sound-tmux.sh PATH/TO/morglub
 set -u
 
@@ -39,7 +40,7 @@ rm -f "$work/status" "$work/audio.raw"
 cp "$here/../e2e/creature-path/game/TESTER.FIL" "$work/game/"
 
 # With sound: SDL comes in the first wait after the first screen.
-tm new-session -d -s game -x 80 -y 25 "$work/run.sh"
+tm new-session -d -s game -x 80 -y 25 "$work/run.sh --message-log $work/messages.txt --sound-log $work/sounds.txt"
 wait_until 10 pane_shows '[▀█]' || fail "nothing was drawn within 10 seconds"$'\n'"$(pane)"
 wait_until 10 sdl_loaded || fail "SDL was not loaded once the first screen was up"
 
@@ -51,6 +52,10 @@ wait_until 10 pane_shows "DRESSING ROOM" || fail "the room was not drawn"$'\n'"$
 # A walking key clicks.
 tm send-keys -t game Right
 sleep 1
+grep -q ' 21 3 reading room information$' "$work/messages.txt" ||
+  fail "while the game is played, the message log lacks the room's first message: $(cat "$work/messages.txt")"
+# The room's tune started before the click, so it is written by now.
+[ -s "$work/sounds.txt" ] || fail "while the game is played, the sound log is empty"
 kill -TERM "$(game_pid)"
 wait_until 10 test -f "$work/status" || fail "the game did not end"
 

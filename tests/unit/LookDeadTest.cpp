@@ -22,7 +22,7 @@ struct LookDeadFixture : RoomEntryFixture {
   std::string Run(const std::string& line) {
     for (const char c : line) ReadCommandKey(game, static_cast<std::uint8_t>(c));
     std::ostringstream out;
-    MessageLog log(clock, clock.Now(), out);
+    MessageLog log(clock, clock.Now(), out, LogPace::LineByLine);
     console.SetTextListener(&log);
     ReadCommandKey(game, ascii::kEnter);
     console.SetTextListener(nullptr);

@@ -31,7 +31,7 @@ class WallViewTest : public ::testing::TestWithParam<WallViewCase> {
     for (const char c : line) ReadCommandKey(f.game, static_cast<std::uint8_t>(c));
     std::ostringstream out;
     const double start = f.clock.Now();
-    MessageLog log(f.clock, start, out);
+    MessageLog log(f.clock, start, out, LogPace::LineByLine);
     f.console.SetTextListener(&log);
     ReadCommandKey(f.game, ascii::kEnter);
     f.console.SetTextListener(nullptr);
