@@ -14,6 +14,11 @@ namespace morglub {
 
 enum class EntryKind { Missing, RegularFile, Other };
 
+// A saved game must outlast the machine stopping right after the save; the
+// starting layout, written afresh by every new game, need not wait for the
+// disk. Either way a file is all old or all new.
+enum class Durability { Lasting, Scratch };
+
 struct FileRead {
   enum class Outcome { Read, NotARegularFile, Unreadable, TooLong };
   Outcome outcome = Outcome::NotARegularFile;
@@ -36,7 +41,7 @@ class GameFolder {
 
   // Puts `contents` under `name` so that the file is either all old or all
   // new. Throws WriteFailure when it cannot; then nothing has changed.
-  virtual void WriteAtomically(std::string_view name, std::string_view contents) = 0;
+  virtual void WriteAtomically(std::string_view name, std::string_view contents, Durability durability) = 0;
 
   // Throws RunTimeFailure when the file is there and cannot be removed.
   virtual void Remove(std::string_view name) = 0;

@@ -36,14 +36,14 @@ void LoadObjects(const GameFolder& folder, std::string_view name, LastingState& 
   state.creatureSlots = std::move(slots);
 }
 
-void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& state) {
+void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& state, Durability durability) {
   const std::string text = FormatGameFile(state.header, state.objects);
   try {
     ParseGameFile(text, name);
   } catch (const RunTimeFailure& damage) {
     throw RunTimeFailure("cannot save a game that would not load again (" + std::string(damage.what()) + ")");
   }
-  folder.WriteAtomically(name, text);
+  folder.WriteAtomically(name, text, durability);
 }
 
 bool HoldsGameFile(const GameFolder& folder, std::string_view name) {

@@ -22,7 +22,8 @@ void LoadObjects(const GameFolder& folder, std::string_view name, LastingState& 
 // Throws WriteFailure when the file cannot be written, and RunTimeFailure
 // when the state would not load again, so that no unreadable game is ever
 // left behind.
-void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& state);
+void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& state,
+                 Durability durability = Durability::Lasting);
 
 // Whether the file is a regular file holding a game file that loads.
 bool HoldsGameFile(const GameFolder& folder, std::string_view name);

@@ -81,7 +81,7 @@ LastingState ShuffleObjects(Random& random, int seconds, GameFolder& folder) {
   // replaced; anything else of that name is the player's, and the game
   // starts from the state in memory all the same.
   if (folder.KindOf(kStartingGameFileName) == EntryKind::Missing || HoldsGameFile(folder, kStartingGameFileName)) {
-    SaveObjects(folder, kStartingGameFileName, start);
+    SaveObjects(folder, kStartingGameFileName, start, Durability::Scratch);
   }
   return start;
 }

@@ -80,15 +80,16 @@ void SyncFolder(const std::filesystem::path& file) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, Durability durability) {
+  const bool lasting = durability == Durability::Lasting;
   TemporaryFile temporary(file);
   if (::fchmod(temporary.Descriptor(), kFileMode) != 0) Fail(file, "set the mode of", errno);
   WriteAll(temporary.Descriptor(), contents, file);
-  if (::fsync(temporary.Descriptor()) != 0) Fail(file, "flush", errno);
+  if (lasting && ::fsync(temporary.Descriptor()) != 0) Fail(file, "flush", errno);
   if (temporary.Close() != 0) Fail(file, "close", errno);
   if (::rename(temporary.Path().c_str(), file.c_str()) != 0) Fail(file, "replace", errno);
   temporary.Release();
-  SyncFolder(file);
+  if (lasting) SyncFolder(file);
 }
 
 }  // namespace morglub

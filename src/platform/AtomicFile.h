@@ -1,15 +1,18 @@
 // Writing a file so that it is either all old or all new, even when the
 // machine stops half-way: the text goes to a fresh file beside it, reaches the
-// disk, and only then takes the old file's name.
+// disk (unless it is scratch), and only then takes the old file's name.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
 
+#include "console/GameFolder.h"
+
 namespace morglub {
 
 // Throws WriteFailure when the file cannot be created, written or renamed;
 // then no temporary file is left behind and the old file is unchanged.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         Durability durability = Durability::Lasting);
 
 }  // namespace morglub

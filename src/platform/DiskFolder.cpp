@@ -75,8 +75,8 @@ FileRead DiskFolder::Read(std::string_view name, std::size_t maxBytes) const {
   return read;
 }
 
-void DiskFolder::WriteAtomically(std::string_view name, std::string_view contents) {
-  WriteFileAtomically(folder_ / name, contents);
+void DiskFolder::WriteAtomically(std::string_view name, std::string_view contents, Durability durability) {
+  WriteFileAtomically(folder_ / name, contents, durability);
 }
 
 void DiskFolder::Remove(std::string_view name) {

@@ -14,7 +14,7 @@ class DiskFolder : public GameFolder {
   EntryKind KindOf(std::string_view name) const override;
   std::vector<std::string> List() const override;
   FileRead Read(std::string_view name, std::size_t maxBytes) const override;
-  void WriteAtomically(std::string_view name, std::string_view contents) override;
+  void WriteAtomically(std::string_view name, std::string_view contents, Durability durability) override;
   void Remove(std::string_view name) override;
   std::string Describe(std::string_view name) const override;
 

@@ -27,7 +27,7 @@ class MemoryFolder : public GameFolder {
     if (file->second.size() > maxBytes) return {FileRead::Outcome::TooLong, {}};
     return {FileRead::Outcome::Read, file->second};
   }
-  void WriteAtomically(std::string_view name, std::string_view contents) override {
+  void WriteAtomically(std::string_view name, std::string_view contents, Durability) override {
     if (writeFailure) throw WriteFailure("cannot write the file " + std::string(name), *writeFailure);
     files[std::string(name)] = contents;
   }
