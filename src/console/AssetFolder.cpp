@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "console/RunTimeFailure.h"
@@ -48,7 +47,9 @@ AssetFolder::File AssetFolder::Read(const std::string& name) const {
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RunTimeFailure("cannot read the picture file " + path.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes;
+  char chunk[1 << 14];  // a whole picture file in one go
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.insert(bytes.end(), chunk, chunk + in.gcount());
   if (in.bad()) throw RunTimeFailure("cannot read the picture file " + path.string());
   return {path, std::move(bytes)};
 }

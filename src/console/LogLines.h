@@ -3,6 +3,8 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace morglub {
@@ -15,6 +17,25 @@ enum class LogPace { LineByLine, WhenFull };
 
 // "12.345": fixed point, three decimals, rounded as printf's "%.3f" rounds.
 inline void AppendSeconds(std::string& line, double seconds) {
+  // A double times 1000 is exact in a 64-bit mantissa, so one rounding of
+  // it gives printf's digits, a value exactly halfway going to the even one.
+  // That takes a tenth of the general conversion below, and a replay writes
+  // thousands of these.
+  if constexpr (std::numeric_limits<long double>::digits >= 64) {
+    if (std::fabs(seconds) < 1e15) {
+      const auto thousandths =
+          static_cast<unsigned long long>(std::nearbyint(std::fabs(static_cast<long double>(seconds)) * 1000));
+      if (std::signbit(seconds)) line += '-';
+      char digits[24];
+      line.append(digits, std::to_chars(digits, digits + sizeof digits, thousandths / 1000).ptr);
+      const auto fraction = static_cast<unsigned>(thousandths % 1000);
+      line += '.';
+      line += static_cast<char>('0' + fraction / 100);
+      line += static_cast<char>('0' + fraction / 10 % 10);
+      line += static_cast<char>('0' + fraction % 10);
+      return;
+    }
+  }
   char digits[400];  // room for any double in fixed notation
   const auto written = std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 3);
   line.append(digits, written.ptr);

@@ -23,7 +23,7 @@ void MessageLog::TextWritten(int row, int col, std::string_view cp437Text) {
   line_ += ' ';
   for (const char c : cp437Text) AppendUtf8(line_, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
   line_ += '\n';
-  out_ << line_;
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
   if (pace_ == LogPace::LineByLine) out_.flush();
   if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
 }

@@ -1,5 +1,6 @@
 #include "console/SoundLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,33 +14,45 @@ SoundLog::~SoundLog() { Finish(); }
 
 void SoundLog::Play(const Note& note) {
   WriteStarted();
-  std::string tail = " ";
-  char hertz[24];
-  tail.append(hertz, std::to_chars(hertz, hertz + sizeof hertz, std::lround(note.frequency)).ptr);
-  tail += ' ';
-  AppendSeconds(tail, note.length);
-  pending_.emplace(note.start, std::move(tail));
+  Add({note, false});
   inner_.Play(note);
   WriteStarted();
 }
 
 void SoundLog::Bell(double at) {
   WriteStarted();
-  pending_.emplace(at, " BEEP");
+  Add({Note{at, 0, 0}, true});
   inner_.Bell(at);
   WriteStarted();
+}
+
+// Sounds mostly come in the order they start; one that starts earlier than
+// some already waiting goes before them, after any of its own start time.
+void SoundLog::Add(const Pending& sound) {
+  const auto place = std::upper_bound(pending_.begin(), pending_.end(), sound.sound.start,
+                                      [](double start, const Pending& p) { return start < p.sound.start; });
+  pending_.insert(place, sound);
 }
 
 void SoundLog::WriteStarted() {
   const double now = clock_.Now();
   bool wrote = false;
-  while (!pending_.empty() && pending_.begin()->first <= now) {
+  while (!pending_.empty() && pending_.front().sound.start <= now) {
+    const Pending& sound = pending_.front();
     line_.clear();
-    AppendSeconds(line_, pending_.begin()->first - origin_);
-    line_ += pending_.begin()->second;
+    AppendSeconds(line_, sound.sound.start - origin_);
+    if (sound.bell) {
+      line_ += " BEEP";
+    } else {
+      char hertz[24];
+      line_ += ' ';
+      line_.append(hertz, std::to_chars(hertz, hertz + sizeof hertz, std::lround(sound.sound.frequency)).ptr);
+      line_ += ' ';
+      AppendSeconds(line_, sound.sound.length);
+    }
     line_ += '\n';
-    out_ << line_;
-    pending_.erase(pending_.begin());
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    pending_.pop_front();
     wrote = true;
   }
   if (wrote && pace_ == LogPace::LineByLine) Flush();

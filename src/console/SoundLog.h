@@ -2,7 +2,7 @@
 // console bell as BEEP) and passes it on to the real output.
 #pragma once
 
-#include <map>
+#include <deque>
 #include <ostream>
 #include <string>
 
@@ -33,8 +33,13 @@ class SoundLog : public SoundOut {
   double origin_;
   std::ostream& out_;
   LogPace pace_;
-  std::multimap<double, std::string> pending_;  // start time -> line tail
-  std::string line_;  // kept to spare an allocation per line
+  struct Pending {
+    Note sound;  // a bell has only its start
+    bool bell = false;
+  };
+  void Add(const Pending& sound);
+  std::deque<Pending> pending_;  // by start time; sounds of one time in the order given
+  std::string line_;             // kept to spare an allocation per line
   int writeError_ = 0;
 };
 

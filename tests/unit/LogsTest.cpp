@@ -3,10 +3,12 @@
 // live game line by line, a replay in large pieces).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -37,6 +39,30 @@ TEST(LogsTest, SecondsAreWrittenAsPrintfWritesThem) {
   std::string line = "at ";
   AppendSeconds(line, 0.0625);
   EXPECT_EQ(line, "at 0.062") << "appended, halfway to the even digit";
+}
+
+// Game times of every size, and the values whose thousandths end in exactly
+// one half (the odd sixteenths): those go to the even digit.
+TEST(LogsTest, SecondsMatchPrintfOverManyValues) {
+  std::mt19937_64 random(46);
+  std::uniform_real_distribution<double> fraction(0, 1);
+  const auto valueNumber = [&](int i) {
+    if (i % 3 == 0) return (2.0 * i + 1) / 16;
+    if (i % 3 == 1) return std::ldexp(static_cast<double>(i), -(i % 40));
+    return fraction(random) * std::pow(10.0, i % 16);
+  };
+  int mismatches = 0;
+  for (int i = 0; i < 200000 && mismatches < 5; ++i) {
+    const double value = valueNumber(i);
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.3f", i % 7 == 0 ? -value : value);
+    std::string line;
+    AppendSeconds(line, i % 7 == 0 ? -value : value);
+    if (line != expected) {
+      ++mismatches;
+      ADD_FAILURE() << "for " << value << ": " << line << " instead of " << expected;
+    }
+  }
 }
 
 class LogFile {
@@ -82,13 +108,16 @@ TEST(LogsTest, SoundLogWritesNotesOnceStartedAtItsPace) {
     const double start = clock.Now();
     log.Play({start, 523.25, 0.4375});
     log.Play({start + 2, 880, 0.25});  // not started yet
+    log.Play({start + 1, 440, 0.1});   // given later, starts earlier
+    log.Play({start + 2, 220, 0.5});   // starts with the 880 Hz note, given after it
     EXPECT_EQ(file.Text(), live ? "0.000 523 0.438\n" : "") << "live: " << live;
     clock.SleepUntil(start + 3);
     log.Bell(clock.Now());
-    EXPECT_EQ(file.Text(), live ? "0.000 523 0.438\n2.000 880 0.250\n3.000 BEEP\n" : "") << "live: " << live;
+    const std::string all = "0.000 523 0.438\n1.000 440 0.100\n2.000 880 0.250\n2.000 220 0.500\n3.000 BEEP\n";
+    EXPECT_EQ(file.Text(), live ? all : "") << "live: " << live;
     log.Play({start + 9, 100, 1});  // would start after the end: never written
     log.Finish();
-    EXPECT_EQ(file.Text(), "0.000 523 0.438\n2.000 880 0.250\n3.000 BEEP\n") << "live: " << live;
+    EXPECT_EQ(file.Text(), all) << "live: " << live;
   }
 }
 

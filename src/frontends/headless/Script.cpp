@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 #include "console/Capitals.h"
 #include "console/Cp437.h"
@@ -90,6 +90,24 @@ bool Cp437FromUnicode(char32_t codePoint, std::uint8_t& code) {
   return false;
 }
 
+// The words of a line, one at a time, each run of blanks parting two.
+class Words {
+ public:
+  explicit Words(std::string_view text) : rest_(text) {}
+  // The next word, or "" when none is left.
+  std::string Next() {
+    const auto start = rest_.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) return {};
+    rest_.remove_prefix(start);
+    const std::string_view word = rest_.substr(0, rest_.find_first_of(kBlanks));
+    rest_.remove_prefix(word.size());
+    return std::string(word);
+  }
+
+ private:
+  std::string_view rest_;
+};
+
 }  // namespace
 
 bool KeyFromName(const std::string& name, KeyPress& key) {
@@ -118,13 +136,12 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
   while (std::getline(in, text)) {
     ++lineNumber;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    // Every blank the word reader below skips is skipped here too, so that
-    // "type" finds its text where the word ends.
+    // The words are parted by the same blanks, so that "type" finds its text
+    // where the word ends.
     const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string::npos || text[first] == '#') continue;
-    std::istringstream words(text);
-    std::string command;
-    words >> command;
+    Words words(text);
+    const std::string command = words.Next();
     ScriptStep step;
     step.line = lineNumber;
     if (command == "type") {
@@ -141,10 +158,9 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
         add(step);
       }
     } else if (command == "press") {
-      std::string name;
-      std::string count;
-      std::string extra;
-      words >> name >> count >> extra;
+      const std::string name = words.Next();
+      const std::string count = words.Next();
+      const std::string extra = words.Next();
       if (name.empty()) fail("press needs a key name");
       if (!KeyFromName(name, step.key)) fail("unknown key '" + Quoted(name) + "'");
       long times = 1;
@@ -159,9 +175,8 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       step.times = static_cast<int>(times);
       add(step);
     } else if (command == "idle") {
-      std::string seconds;
-      std::string extra;
-      words >> seconds >> extra;
+      const std::string seconds = words.Next();
+      const std::string extra = words.Next();
       double value = -1;
       const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
       if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() || !(value >= 0) ||
@@ -173,9 +188,7 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       step.seconds = value;
       add(step);
     } else if (command == "screen") {
-      std::string extra;
-      words >> extra;
-      if (!extra.empty()) fail("screen takes nothing after it");
+      if (!words.Next().empty()) fail("screen takes nothing after it");
       step.kind = ScriptStep::Kind::Screen;
       add(step);
     } else {
