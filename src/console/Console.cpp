@@ -126,22 +126,10 @@ void Console::PrintUsing(std::string_view format, const std::vector<UsingValue>&
 void Console::LoadScreenImage(const std::string& fileName) {
   const auto file = images_.Read(fileName);
   const auto image = ParseScreenImage(file.bytes, file.path.string());
-  std::size_t offset = image.offset;
   if (screen_.Mode() == ScreenMode::Picture) {
-    for (const auto byte : image.data) screen_.WritePictureMemory(offset++, byte);
-    return;
-  }
-  const int width = screen_.Width();
-  const std::size_t pageBytes = static_cast<std::size_t>(Screen::kRows * width * 2);
-  for (const auto byte : image.data) {
-    if (offset >= pageBytes) break;
-    const int cellIndex = static_cast<int>(offset / 2);
-    const int row = cellIndex / width + 1;
-    const int col = cellIndex % width + 1;
-    Cell cell = screen_.At(row, col);
-    (offset % 2 == 0 ? cell.code : cell.attribute) = byte;
-    screen_.Put(row, col, cell);
-    ++offset;
+    screen_.WritePictureMemory(image.offset, image.data);
+  } else {
+    screen_.WriteTextMemory(image.offset, image.data);
   }
 }
 

@@ -49,6 +49,22 @@ void Screen::SetCursorVisible(bool visible) {
   ++version_;
 }
 
+void Screen::WriteTextMemory(std::size_t offset, std::span<const std::uint8_t> bytes) {
+  const std::size_t pageBytes = cells_.size() * 2;
+  for (std::size_t i = 0; i < bytes.size() && offset + i < pageBytes; ++i) {
+    Cell& cell = cells_[(offset + i) / 2];
+    ((offset + i) % 2 == 0 ? cell.code : cell.attribute) = bytes[i];
+  }
+  ++version_;
+}
+
+void Screen::WritePictureMemory(std::size_t offset, std::span<const std::uint8_t> bytes) {
+  if (offset >= pictureMemory_.size()) return;
+  const std::size_t count = std::min(bytes.size(), pictureMemory_.size() - offset);
+  std::copy_n(bytes.begin(), count, pictureMemory_.begin() + static_cast<std::ptrdiff_t>(offset));
+  ++version_;
+}
+
 void Screen::WritePictureMemory(std::size_t offset, std::uint8_t value) {
   if (offset >= pictureMemory_.size()) return;
   pictureMemory_[offset] = value;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace morglub {
@@ -46,6 +47,9 @@ class Screen {
   // ignore writes.
   Cell At(int row, int col) const;
   void Put(int row, int col, Cell cell);
+  // Text modes: the cells as display memory, a code byte then an attribute
+  // byte for each, row after row from `offset`; bytes past the page are lost.
+  void WriteTextMemory(std::size_t offset, std::span<const std::uint8_t> bytes);
   void FillRows(int fromRow, int toRow, Cell cell);
 
   int CursorRow() const { return cursorRow_; }
@@ -57,6 +61,7 @@ class Screen {
   // Picture mode: the pixel memory, and the colour (0..3) of one pixel.
   const std::array<std::uint8_t, kPictureMemorySize>& PictureMemory() const { return pictureMemory_; }
   void WritePictureMemory(std::size_t offset, std::uint8_t value);
+  void WritePictureMemory(std::size_t offset, std::span<const std::uint8_t> bytes);
   void ClearPicture();
   int PixelColor(int x, int y) const;
   int PictureBackground() const { return pictureBackground_; }
