@@ -97,15 +97,13 @@ void Console::NewLine() {
   if (cursorRow_ < Screen::kRows) ++cursorRow_;
 }
 
-void Console::PutChar(std::uint8_t code) {
+void Console::PutChar(std::uint8_t code, std::uint8_t attribute) {
   if (cursorCol_ > screen_.Width()) {
     // Text that runs past the last column goes on at the start of the next
     // row; past the last row it is lost.
     if (cursorRow_ == Screen::kRows) return;
     NewLine();
   }
-  const std::uint8_t attribute =
-      screen_.Mode() == ScreenMode::Picture ? std::uint8_t{3} : MakeAttribute(foreground_, background_);
   screen_.Put(cursorRow_, cursorCol_, Cell{code, attribute});
   ++cursorCol_;
 }
@@ -114,7 +112,9 @@ void Console::PrintText(std::string_view text, bool newline) {
   if (listener_ && text.find_first_not_of(' ') != std::string_view::npos) {
     listener_->TextWritten(cursorRow_, cursorCol_, text);
   }
-  for (const char c : text) PutChar(static_cast<std::uint8_t>(c));
+  const std::uint8_t attribute =
+      screen_.Mode() == ScreenMode::Picture ? std::uint8_t{3} : MakeAttribute(foreground_, background_);
+  for (const char c : text) PutChar(static_cast<std::uint8_t>(c), attribute);
   if (newline) NewLine();
   SyncCursor();
 }

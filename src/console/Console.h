@@ -85,7 +85,7 @@ class Console {
 
  private:
   Cell Blank() const;
-  void PutChar(std::uint8_t code);
+  void PutChar(std::uint8_t code, std::uint8_t attribute);
   void NewLine();
   void SyncCursor();
   void DrawFunctionKeyLine();

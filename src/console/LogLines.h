@@ -2,8 +2,10 @@
 // game time written as seconds with three decimals.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -19,8 +21,7 @@ enum class LogPace { LineByLine, WhenFull };
 inline void AppendSeconds(std::string& line, double seconds) {
   // A double times 1000 is exact in a 64-bit mantissa, so one rounding of
   // it gives printf's digits, a value exactly halfway going to the even one.
-  // That takes a tenth of the general conversion below, and a replay writes
-  // thousands of these.
+  // That takes a tenth of printf's time, and a replay writes thousands.
   if constexpr (std::numeric_limits<long double>::digits >= 64) {
     if (std::fabs(seconds) < 1e15) {
       const auto thousandths =
@@ -37,8 +38,8 @@ inline void AppendSeconds(std::string& line, double seconds) {
     }
   }
   char digits[400];  // room for any double in fixed notation
-  const auto written = std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 3);
-  line.append(digits, written.ptr);
+  const int length = std::snprintf(digits, sizeof digits, "%.3f", seconds);
+  line.append(digits, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof digits) - 1)));
 }
 
 }  // namespace morglub
