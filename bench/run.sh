@@ -42,18 +42,22 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 case_dir=$(dirname "$replay")
 extra=()
 if [ -f "$case_dir/args" ]; then read -r -a extra <"$case_dir/args"; fi
-# The game deletes the game files it loads: every run starts from a fresh copy.
+# The game deletes the game files it loads: every run starts from a fresh copy,
+# and writes its logs afresh, as an end-to-end test does.
 cat >"$work/prepare.sh" <<EOF
-rm -rf "$work/game" && mkdir "$work/game"
+rm -rf "$work/game" "$work/sounds.txt" "$work/messages.txt" && mkdir "$work/game"
 if [ -d "$case_dir/game" ]; then cp -a "$case_dir/game/." "$work/game/"; fi
 EOF
-replay_cmd=("$program" --headless --script "$replay" --dir "$work/game"
-  --sound-log "$work/sounds.txt" --message-log "$work/messages.txt" "${extra[@]}")
+# The replay writes its screens to standard output; the logged replay also
+# writes both logs, as the end-to-end tests read them.
+replay_cmd=("$program" --headless --script "$replay" --dir "$work/game" "${extra[@]}")
+logged_cmd=("${replay_cmd[@]}" --sound-log "$work/sounds.txt" --message-log "$work/messages.txt")
 version_cmd=("$program" --version)
 
 hyperfine --shell=none --style basic --warmup 3 --runs "$((runs * 4))" \
   --prepare "bash $work/prepare.sh" --export-csv "$work/wall.csv" \
-  --command-name version "${version_cmd[*]}" --command-name replay "${replay_cmd[*]}" >"$work/hyperfine.txt"
+  --command-name version "${version_cmd[*]}" --command-name replay "${replay_cmd[*]}" \
+  --command-name logged "${logged_cmd[*]}" >"$work/hyperfine.txt"
 wall_ms() { awk -F, -v name="$1" '$1 == name { printf "%.2f", $4 * 1000 }' "$work/wall.csv"; }
 
 # CPU (bash's `time`, to the millisecond) and peak memory (GNU time), run apart
@@ -73,21 +77,23 @@ cpu_and_memory() {  # NAME COMMAND...: prints "cpu_ms peak_kB"
 }
 read -r version_cpu version_rss < <(cpu_and_memory version "${version_cmd[@]}")
 read -r replay_cpu replay_rss < <(cpu_and_memory replay "${replay_cmd[@]}")
+read -r logged_cpu logged_rss < <(cpu_and_memory logged "${logged_cmd[@]}")
 
 # Game time: the last moment either log names (seconds since the start).
-bash "$work/prepare.sh" && "${replay_cmd[@]}" >/dev/null 2>&1 || true
+bash "$work/prepare.sh" && "${logged_cmd[@]}" >/dev/null 2>&1 || true
 game_seconds=$(cat "$work/messages.txt" "$work/sounds.txt" | awk '$1 > t { t = $1 } END { print t + 0 }')
 
 version_wall=$(wall_ms version)
 replay_wall=$(wall_ms replay)
+logged_wall=$(wall_ms logged)
 echo "== replay: ${replay#"$root"/} (${game_seconds} s of game time); medians of $((runs * 4)) runs (wall), $runs runs (CPU, memory)"
-printf '%-34s %12s %14s\n' "" "replay" "--version"
-printf '%-34s %12s %14s\n' "wall time, ms" "$replay_wall" "$version_wall"
-printf '%-34s %12s %14s\n' "CPU time, ms" "$replay_cpu" "$version_cpu"
-printf '%-34s %12s %14s\n' "peak memory, kB" "$replay_rss" "$version_rss"
-awk -v g="$game_seconds" -v w="$replay_wall" -v v="$version_wall" 'BEGIN {
-  printf "%-34s %12.0f   (target >= 1000000)\n", "game seconds per wall second", g / (w / 1000)
-  printf "%-34s %12.2f   (target <= 3)\n", "replay wall / --version wall", w / v }'
+printf '%-34s %12s %14s %14s\n' "" "replay" "replay + logs" "--version"
+printf '%-34s %12s %14s %14s\n' "wall time, ms" "$replay_wall" "$logged_wall" "$version_wall"
+printf '%-34s %12s %14s %14s\n' "CPU time, ms" "$replay_cpu" "$logged_cpu" "$version_cpu"
+printf '%-34s %12s %14s %14s\n' "peak memory, kB" "$replay_rss" "$logged_rss" "$version_rss"
+awk -v g="$game_seconds" -v w="$replay_wall" -v l="$logged_wall" -v v="$version_wall" 'BEGIN {
+  printf "%-34s %12.0f %14.0f   (target >= 1000000)\n", "game seconds per wall second", g / (w / 1000), g / (l / 1000)
+  printf "%-34s %12.2f %14.2f   (target <= 3)\n", "wall / --version wall", w / v, l / v }'
 
 # ---- The terminal, in tmux -----------------------------------------------
 # The pane runs script(1), which logs when each piece of output reached the
