@@ -13,8 +13,7 @@ namespace morglub {
 
 // A player following the game through a speech program needs each line as it
 // happens; a replay's logs are read once it is over, so they go out in large
-// pieces, which keeps a whole game's replay from spending most of its time in
-// writes.
+// pieces rather than in a write for each line.
 enum class LogPace { LineByLine, WhenFull };
 
 // "12.345": fixed point, three decimals, rounded as printf's "%.3f" rounds.

@@ -25,6 +25,12 @@ class SoundLog : public SoundOut {
   int WriteError() const { return writeError_; }
 
  private:
+  struct Pending {
+    Note sound;  // a bell has only its start
+    bool bell = false;
+  };
+
+  void Add(const Pending& sound);
   void WriteStarted();
   void Flush();
 
@@ -33,11 +39,6 @@ class SoundLog : public SoundOut {
   double origin_;
   std::ostream& out_;
   LogPace pace_;
-  struct Pending {
-    Note sound;  // a bell has only its start
-    bool bell = false;
-  };
-  void Add(const Pending& sound);
   std::deque<Pending> pending_;  // by start time; sounds of one time in the order given
   std::string line_;             // kept to spare an allocation per line
   int writeError_ = 0;
