@@ -46,18 +46,18 @@ TEST(LogsTest, SecondsAreWrittenAsPrintfWritesThem) {
 TEST(LogsTest, SecondsMatchPrintfOverManyValues) {
   std::mt19937_64 random(46);
   std::uniform_real_distribution<double> fraction(0, 1);
-  const auto valueNumber = [&](int i) {
+  const auto magnitude = [&](int i) {
     if (i % 3 == 0) return (2.0 * i + 1) / 16;
     if (i % 3 == 1) return std::ldexp(static_cast<double>(i), -(i % 40));
     return fraction(random) * std::pow(10.0, i % 16);
   };
   int mismatches = 0;
   for (int i = 0; i < 200000 && mismatches < 5; ++i) {
-    const double value = valueNumber(i);
+    const double value = i % 7 == 0 ? -magnitude(i) : magnitude(i);
     char expected[400];
-    std::snprintf(expected, sizeof expected, "%.3f", i % 7 == 0 ? -value : value);
+    std::snprintf(expected, sizeof expected, "%.3f", value);
     std::string line;
-    AppendSeconds(line, i % 7 == 0 ? -value : value);
+    AppendSeconds(line, value);
     if (line != expected) {
       ++mismatches;
       ADD_FAILURE() << "for " << value << ": " << line << " instead of " << expected;
