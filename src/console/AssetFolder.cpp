@@ -1,22 +1,12 @@
 #include "console/AssetFolder.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <system_error>
 
+#include "console/Capitals.h"
 #include "console/RunTimeFailure.h"
 
 namespace morglub {
-namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, const std::string& name) {
   std::error_code error;

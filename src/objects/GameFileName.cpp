@@ -1,9 +1,8 @@
 #include "objects/GameFileName.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
+#include "console/Capitals.h"
 #include "console/RunTimeFailure.h"
 #include "objects/GameFile.h"
 
@@ -12,12 +11,6 @@ namespace {
 
 bool StandsAsTyped(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
 }
 
 bool HasGameFileExtension(const std::string& name) {
