@@ -1,8 +1,8 @@
 // INVENTORY: what is carried, listed for two seconds in the side panel.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
-#include <utility>
 
 #include "commands/Verbs.h"
 #include "console/Console.h"
@@ -28,16 +28,7 @@ constexpr int kEmpty = -1;  // a free slot sorts below every glyph
 // Carried glyphs by descending code, free slots last. The slots stay in
 // this order until the next room is entered.
 void SortSlots(std::array<std::uint8_t, kInventorySlots>& inventory) {
-  std::array<int, kInventorySlots> codes{};
-  for (std::size_t j = 0; j < codes.size(); ++j) codes[j] = inventory[j] == kFree ? kEmpty : inventory[j];
-  for (std::size_t a = 0; a + 1 < codes.size(); ++a) {
-    for (std::size_t j = a; j < codes.size(); ++j) {
-      if (codes[a] < codes[j]) std::swap(codes[a], codes[j]);
-    }
-  }
-  for (std::size_t j = 0; j < codes.size(); ++j) {
-    inventory[j] = codes[j] == kEmpty ? kFree : static_cast<std::uint8_t>(codes[j]);
-  }
+  std::ranges::sort(inventory, std::ranges::greater{}, [](std::uint8_t slot) { return slot == kFree ? kEmpty : slot; });
 }
 
 const ObjectRow* ObjectWithGlyph(const ObjectTable& objects, std::uint8_t glyph) {
