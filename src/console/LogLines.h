@@ -1,12 +1,14 @@
-// What the sound and message logs share: how a line reaches the file, and
-// game time written as seconds with three decimals.
+// What the sound and message logs share: how a line reaches the file, what
+// is kept when it cannot, and game time written as seconds with three decimals.
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace morglub {
@@ -15,6 +17,12 @@ namespace morglub {
 // happens; a replay's logs are read once it is over, so they go out in large
 // pieces rather than in a write for each line.
 enum class LogPace { LineByLine, WhenFull };
+
+// Once `out` has failed, keeps why in `writeError` (an errno value) unless an
+// earlier failure is kept already.
+inline void NoteWriteError(const std::ostream& out, int& writeError) {
+  if (!out && writeError == 0) writeError = errno != 0 ? errno : EIO;
+}
 
 // "12.345": fixed point, three decimals, rounded as printf's "%.3f" rounds.
 inline void AppendSeconds(std::string& line, double seconds) {

@@ -1,6 +1,5 @@
 #include "console/MessageLog.h"
 
-#include <cerrno>
 #include <charconv>
 
 #include "console/Cp437.h"
@@ -25,12 +24,12 @@ void MessageLog::TextWritten(int row, int col, std::string_view cp437Text) {
   line_ += '\n';
   out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
   if (pace_ == LogPace::LineByLine) out_.flush();
-  if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
+  NoteWriteError(out_, writeError_);
 }
 
 void MessageLog::Finish() {
   out_.flush();
-  if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
+  NoteWriteError(out_, writeError_);
 }
 
 }  // namespace morglub

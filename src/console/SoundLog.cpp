@@ -1,7 +1,6 @@
 #include "console/SoundLog.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 
@@ -60,7 +59,7 @@ void SoundLog::WriteStarted() {
 
 void SoundLog::Flush() {
   out_.flush();
-  if (!out_ && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
+  NoteWriteError(out_, writeError_);
 }
 
 void SoundLog::Finish() {
