@@ -39,8 +39,7 @@ void HelpCommand(Game& game) {
     console.Locate(kFirstRow + key - 1, kColumn);
     console.PrintText(std::string(kLineWidth, ' '));
   }
-  console.Locate(room_page::kNoticeRow, room_page::kMessageCol);
-  console.PrintText(std::string(kEchoAndMessageWidth, ' '));
+  Notice(console, std::string(kEchoAndMessageWidth, ' '));
 }
 
 }  // namespace morglub
