@@ -1,7 +1,7 @@
 #include "player/Exits.h"
 
 #include <algorithm>
-#include <string>
+#include <cstddef>
 
 #include "console/Waits.h"
 #include "puzzles/PlaceRules.h"
@@ -37,7 +37,7 @@ void EdgeDoorTest(Game& game) {
     }
   }
   if (locked) {
-    Notice(game.console, std::string("IT IS ") + "LOCKED");
+    Notice(game.console, "IT IS LOCKED");
     ClearMessageLines(game.console);
   }
   if (open) LeaveRoom(game);
