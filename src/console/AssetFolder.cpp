@@ -7,7 +7,10 @@
 #include "console/RunTimeFailure.h"
 
 namespace morglub {
+namespace {
 
+// Looks for `name` in `folder`: the exact name first, then any entry whose
+// name differs only in letter case. Empty when there is none.
 std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, const std::string& name) {
   std::error_code error;
   const auto exact = folder / name;
@@ -17,6 +20,8 @@ std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, cons
   }
   return {};
 }
+
+}  // namespace
 
 AssetFolder::AssetFolder(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
 

@@ -31,8 +31,4 @@ class AssetFolder {
   std::vector<std::filesystem::path> folders_;
 };
 
-// Looks for `name` in `folder`: the exact name first, then any entry whose
-// name differs only in letter case. Empty when there is none.
-std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, const std::string& name);
-
 }  // namespace morglub
