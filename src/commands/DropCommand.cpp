@@ -27,11 +27,7 @@ bool PutDown(Game& game, int number, int row, int col) {
     game.room.roomGrid[row][col] = glyph;
     dropped = true;
   }
-  if (!dropped) {
-    Say(game.console, "YOU DON'T HAVE IT!");
-    game.speaker.Tone(100, 3);
-    ClearMessageLines(game.console);
-  }
+  if (!dropped) NotCarried(game);
   return dropped;
 }
 

@@ -7,6 +7,7 @@
 #include "console/Waits.h"
 #include "puzzles/RoseText.h"
 #include "state/Game.h"
+#include "world/Replies.h"
 #include "world/RoomDrawing.h"
 #include "world/RoomPage.h"
 
@@ -53,9 +54,7 @@ void LookAt(Game& game, const ObjectRow& object) {
     Say(game.console, "IT LOOKS " + object.description);
     return;
   }
-  Say(game.console, "YOU DON'T HAVE IT!");
-  game.speaker.Tone(100, 3);
-  ClearMessageLines(game.console);
+  NotCarried(game);
 }
 
 }  // namespace

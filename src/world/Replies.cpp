@@ -12,4 +12,10 @@ void NotUnderstood(Game& game) {
   ClearMessageLines(game.console);
 }
 
+void NotCarried(Game& game) {
+  Say(game.console, "YOU DON'T HAVE IT!");
+  game.speaker.Tone(100, 3);
+  ClearMessageLines(game.console);
+}
+
 }  // namespace morglub
