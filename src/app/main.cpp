@@ -142,18 +142,13 @@ RunResult RunInTerminal(const ProgramOptions& options) {
   return Play(options, *terminal, *terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal->Attach(screen); });
 }
 
+// A window that cannot open (no SDL, no display, no font) is told by main,
+// like any other failure before the game starts.
 RunResult RunInWindow(const ProgramOptions& options) {
-  std::optional<Window> window;
-  try {
-    window.emplace(WindowSettings{GameFolderOf(options), DefaultFontFile()});
-  } catch (const WindowUnavailable& error) {
-    return {1, error.what()};
-  } catch (const FontError& error) {
-    return {1, error.what()};
-  }
-  SdlSoundOut sound(*window, options.mute, [&] { window->Bell(); });
+  Window window(WindowSettings{GameFolderOf(options), DefaultFontFile()});
+  SdlSoundOut sound(window, options.mute, [&] { window.Bell(); });
   sound.OpenDevice();  // SDL is loaded for the window already
-  return Play(options, *window, *window, sound, LogPace::LineByLine, [&](const Screen& screen) { window->Attach(screen); });
+  return Play(options, window, window, sound, LogPace::LineByLine, [&](const Screen& screen) { window.Attach(screen); });
 }
 
 }  // namespace
