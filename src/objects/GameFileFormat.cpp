@@ -16,7 +16,6 @@ constexpr int kRowFields = 8;
 constexpr int kMaxNumberDigits = 9;
 constexpr int kScoreLimit = 999999;
 constexpr int kLastSwordState = 5;
-constexpr std::string_view kDeadPrefix = "DEAD";
 constexpr std::string_view kDeadSlot = "    ";
 
 struct Field {
@@ -240,8 +239,7 @@ void RebuildCreatureSlots(const ObjectTable& objects, std::array<std::string, kC
   for (const ObjectRow& row : objects) {
     if (!row.IsCreature()) continue;
     if (next == slots.size()) break;
-    const bool dead = row.name.substr(0, kDeadPrefix.size()) == kDeadPrefix;
-    slots[next++] = dead && row.homeRoom != place::kGrandHall ? std::string(kDeadSlot) : row.homeRoom;
+    slots[next++] = row.IsDead() && row.homeRoom != place::kGrandHall ? std::string(kDeadSlot) : row.homeRoom;
   }
 }
 

@@ -14,7 +14,7 @@ constexpr int kThingPoints = 50;
 int PointsOf(const ObjectRow& row) {
   int points = 0;
   if (row.location == place::kUnderworld) points += kCreaturePoints;
-  if (row.name.starts_with("DEAD")) points += kCreaturePoints;
+  if (row.IsDead()) points += kCreaturePoints;
   if (row.location == place::kCarried) points += kThingPoints;
   if (row.location == place::kCourtYard) points += kThingPoints;
   if (row.location == place::kUsedUp) points += kThingPoints;

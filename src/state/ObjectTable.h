@@ -20,6 +20,7 @@ struct ObjectRow {
   int col = 0;
 
   bool IsCreature() const { return homeRoom == location; }
+  bool IsDead() const { return name.starts_with("DEAD"); }  // a killed creature
   friend bool operator==(const ObjectRow&, const ObjectRow&) = default;
 };
 

@@ -153,7 +153,7 @@ void ShowObjectsAt(Game& game, int row, int col, int objectNumber) {
   for (int number = 1; number <= kObjectCount; ++number) {
     const ObjectRow& thing = objects[number];
     if (number == object::kSword && swordUnderMonster) continue;
-    if (thing.name.starts_with("DEAD")) continue;
+    if (thing.IsDead()) continue;
     const auto glyph = static_cast<std::uint8_t>(thing.glyph);
     // Matched by glyph, so two things with one glyph are both listed.
     if (room.featureGrid[row][col] != kFree || room.roomGrid[row][col] != glyph) continue;

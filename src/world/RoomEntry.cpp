@@ -131,7 +131,7 @@ void PlaceObjects(Game& game) {
   std::size_t nextSlot = 0;
   for (int number = 1; number <= kObjectCount; ++number) {
     const ObjectRow& thing = game.lasting.objects[number];
-    if (thing.homeRoom == code && thing.name.starts_with("DEAD")) PlaceBody(game, thing);
+    if (thing.homeRoom == code && thing.IsDead()) PlaceBody(game, thing);
     if (!SwordOnDeadMonster(game, number) && thing.location == code) PlaceThing(game, number);
     // Nobody carries more than six things; a seventh would have no slot.
     if (thing.location == place::kCarried && nextSlot < room.inventory.size()) {
