@@ -99,7 +99,8 @@ void MainLoop(Game& game) {
   // as a time, not worked out again from the clock, so that rounding can
   // never stop the beat on the spot.
   const double beat = game.options.stepMs / 1000.0;
-  double nextBeat = BeatAfter(clock.Now() + beat, beat, clock.Now());
+  const double start = clock.Now();
+  double nextBeat = BeatAfter(start + beat, beat, start);
   bool creaturesMovedThisBeat = false;
   for (;;) {
     const std::optional<KeyPress> key = console.PollKey();

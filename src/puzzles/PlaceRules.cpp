@@ -7,13 +7,15 @@
 namespace morglub {
 namespace {
 
+using Hook = void (*)(Game&);
+
 struct PlaceRule {
   std::string_view name;
   StepVerdict (*onStep)(Game&);
-  void (*onEntering)(Game&);
-  void (*onLeaving)(Game&);  // in table order: the SWORD follows the MONSTER's roll
-  void (*onPoll)(Game&) = nullptr;  // every poll of the keyboard, after the creatures' turns
-  void (*onBump)(Game&) = nullptr;  // after a bump, the player back where he was
+  Hook onEntering;
+  Hook onLeaving;          // in table order: the SWORD follows the MONSTER's roll
+  Hook onPoll = nullptr;   // every poll of the keyboard, after the creatures' turns
+  Hook onBump = nullptr;   // after a bump, the player back where he was
 };
 
 // A row may stop after its last hook: the columns it leaves out are empty.
@@ -32,6 +34,13 @@ constexpr PlaceRule kRules[] = {
 };
 // clang-format on
 
+// Runs the hook `hook` of every rule that has one, in table order.
+void RunEach(Hook PlaceRule::*hook, Game& game) {
+  for (const PlaceRule& rule : kRules) {
+    if (rule.*hook != nullptr) (rule.*hook)(game);
+  }
+}
+
 }  // namespace
 
 StepVerdict RunStepRules(Game& game) {
@@ -42,28 +51,12 @@ StepVerdict RunStepRules(Game& game) {
   return StepVerdict::NotMine;
 }
 
-void RunEnteringRules(Game& game) {
-  for (const PlaceRule& rule : kRules) {
-    if (rule.onEntering != nullptr) rule.onEntering(game);
-  }
-}
+void RunEnteringRules(Game& game) { RunEach(&PlaceRule::onEntering, game); }
 
-void RunLeavingRules(Game& game) {
-  for (const PlaceRule& rule : kRules) {
-    if (rule.onLeaving != nullptr) rule.onLeaving(game);
-  }
-}
+void RunLeavingRules(Game& game) { RunEach(&PlaceRule::onLeaving, game); }
 
-void RunPollRules(Game& game) {
-  for (const PlaceRule& rule : kRules) {
-    if (rule.onPoll != nullptr) rule.onPoll(game);
-  }
-}
+void RunPollRules(Game& game) { RunEach(&PlaceRule::onPoll, game); }
 
-void RunBumpRules(Game& game) {
-  for (const PlaceRule& rule : kRules) {
-    if (rule.onBump != nullptr) rule.onBump(game);
-  }
-}
+void RunBumpRules(Game& game) { RunEach(&PlaceRule::onBump, game); }
 
 }  // namespace morglub

@@ -26,13 +26,13 @@ constexpr std::string_view kBlankSecond = "";
 
 // clang-format off
 constexpr WallText kWallTexts[] = {
-    // room  what the walls say              a second later
-    {"WT",   "EDROIDS HATE BEES",            std::nullopt},
-    {"ET",   "FEED MORGLUBS CORN",           std::nullopt},
-    {"G9",   "TOWELS PROTECT FROM SMOKE",    std::nullopt},
-    {"B6",   "entrance to the underworld",   kBlankSecond},
-    {"T2",   "the wall appear electric",     "they can kill you"},
-    {"T3",   "the wall appear electric",     "they can kill you"},
+    // room                what the walls say              a second later
+    {"WT",                 "EDROIDS HATE BEES",            std::nullopt},
+    {"ET",                 "FEED MORGLUBS CORN",           std::nullopt},
+    {"G9",                 "TOWELS PROTECT FROM SMOKE",    std::nullopt},
+    {place::kBarn,         "entrance to the underworld",   kBlankSecond},
+    {place::kRedMazeWest,  "the wall appear electric",     "they can kill you"},
+    {place::kRedMazeEast,  "the wall appear electric",     "they can kill you"},
 };
 // clang-format on
 

@@ -10,8 +10,10 @@
 namespace morglub {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
+using ascii::kBackspace;
+using ascii::kEnter;
+using ascii::kEscape;
+
 constexpr char32_t kDelete = 127;
 
 // Every glyph of the code page with its code, sorted by glyph for lookup.
@@ -106,7 +108,7 @@ std::span<const KeySequence> ExtraKeySequences() { return kKeySequences; }
 
 std::vector<KeyPress> KeyDecoder::Feed(TerminalInput input) {
   std::vector<KeyPress> keys;
-  const bool isEscape = !input.isKeyCode && input.value == kEscapeCode;
+  const bool isEscape = !input.isKeyCode && input.value == kEscape;
   if (escapeHeld_) {
     escapeHeld_ = false;
     if (!input.isKeyCode) {
@@ -115,7 +117,7 @@ std::vector<KeyPress> KeyDecoder::Feed(TerminalInput input) {
         return keys;
       }
     }
-    keys.push_back(KeyPress::Char(kEscapeCode));
+    keys.push_back(KeyPress::Char(kEscape));
   }
   if (isEscape) {
     escapeHeld_ = true;
@@ -128,7 +130,7 @@ std::vector<KeyPress> KeyDecoder::Feed(TerminalInput input) {
 
 std::vector<KeyPress> KeyDecoder::Flush() {
   std::vector<KeyPress> keys;
-  if (escapeHeld_) keys.push_back(KeyPress::Char(kEscapeCode));
+  if (escapeHeld_) keys.push_back(KeyPress::Char(kEscape));
   escapeHeld_ = false;
   return keys;
 }

@@ -21,8 +21,6 @@ struct TerminalInput {
   static TerminalInput KeyCode(int code) { return {true, static_cast<std::uint32_t>(code)}; }
 };
 
-inline constexpr std::uint8_t kEscapeCode = 27;
-
 // The code page 437 code whose glyph is `c`, if there is one.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t c);
 

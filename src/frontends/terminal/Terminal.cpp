@@ -167,7 +167,7 @@ void Terminal::WaitForKey(double deadline) {
   while ((impl_->painter.TooSmall() || !impl_->keys.HasKeys()) && impl_->clock.Now() < deadline) {
     // While the terminal is too small only a resize or a signal wakes us.
     const bool watchKeys = !impl_->painter.TooSmall();
-    if (impl_->Sleep(deadline, watchKeys) && watchKeys) impl_->ReadKeys();
+    if (impl_->Sleep(deadline, watchKeys)) impl_->ReadKeys();
     impl_->CheckSignals();
     impl_->Present();
   }

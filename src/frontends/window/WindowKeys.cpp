@@ -7,9 +7,10 @@
 namespace morglub {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEscape = 27;
+using ascii::kBackspace;
+using ascii::kEnter;
+using ascii::kEscape;
+
 constexpr std::uint8_t kTab = 9;
 
 // Keys that come without text of their own.
