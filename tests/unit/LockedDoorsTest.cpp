@@ -137,6 +137,9 @@ TEST(LockedDoorsTest, OnlyItsOwnKeyOpensADoor) {
       {"the SILVERKEY at the bedroom door", "S11", 5, 20, false, true, false},
       {"both keys at the bedroom door", "S11", 5, 20, true, true, true},
       {"both keys in the master study", "S12", 5, 1, true, true, false},
+      // Each key turns only in its own room, though the cell matches the other's.
+      {"both keys on the gate's cells in the master bedroom", "S11", 10, 10, true, true, false},
+      {"both keys on the door's cells in the court yard", "G1", 5, 20, true, true, false},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
