@@ -279,8 +279,6 @@ TEST_F(CommandLineTest, GetEmptiesTheHidingPlaceUntilTheFirstKillThenOnlyTheBody
 // The STAKE stays in the VAMPIRE's body while the body lies in the room; said
 // any other way, or with the body elsewhere, it is an ordinary GET.
 TEST_F(CommandLineTest, TheWoodenStakeStaysInTheDeadVampire) {
-  constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
-  constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
   const ObjectRow& stake = f.game.lasting.objects[kStake.number];
   struct Case {
     const char* bodyRoom;

@@ -14,9 +14,6 @@
 namespace morglub::testing {
 namespace {
 
-inline constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
-inline constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
-
 constexpr std::uint8_t kBlock = 176;  // furniture for the tests
 constexpr std::uint8_t kPlayerMarker = 5;
 constexpr std::size_t kLastHidingPlace = 6;

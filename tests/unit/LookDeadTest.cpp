@@ -14,9 +14,6 @@
 namespace morglub::testing {
 namespace {
 
-inline constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
-inline constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
-
 struct LookDeadFixture : RoomEntryFixture {
   // Types the line and Enter; returns what the message log says of the run.
   std::string Run(const std::string& line) {

@@ -38,11 +38,13 @@ struct Thing {
 inline constexpr Thing kKnife{1, "KNIFE", 179, "SHARP"};
 inline constexpr Thing kLamp{4, "LAMP", 15, "BRIGHT"};
 inline constexpr Thing kDiamond{5, "DIAMOND", 4, "LIKE 2 KARROTS"};
+inline constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
 inline constexpr Thing kJar{8, "JAR", 163, "LIKE A BEE HIVE"};
 inline constexpr Thing kMonster{11, "MONSTER", 1, "BLUE DEVIL"};
 inline constexpr Thing kSword{12, "SWORD", 157, "MAGICAL"};
 inline constexpr Thing kBee{13, "BEE", 232, "KILLER BEE"};
 inline constexpr Thing kSilverKey{17, "SILVERKEY", 231, "SMALL"};
+inline constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
 inline constexpr Thing kOger{21, "OGER", 235, "SLIMEY MASS"};
 inline constexpr Thing kLocket{23, "LOCKET", 3, "like underworld key"};
 inline constexpr Thing kMorglub{24, "MORGLUB", 2, "1/2 PIG & 1/2 BEAR"};
