@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "RoomEntryFixture.h"
-#include "commands/TypedCommand.h"
-#include "console/Platform.h"
 #include "player/Movement.h"
 #include "state/Transfer.h"
 #include "world/MapGlyphs.h"
@@ -34,8 +32,7 @@ struct LockedDoorsFixture : RoomEntryFixture {
   // Types the line and Enter; returns the game seconds it took.
   double Run(const std::string& line) {
     const double start = clock.Now();
-    for (const char c : line) ReadCommandKey(game, static_cast<std::uint8_t>(c));
-    ReadCommandKey(game, ascii::kEnter);
+    TypeLine(line);
     return clock.Now() - start;
   }
 

@@ -1,14 +1,18 @@
-// A game on a headless console, ready to enter rooms, with a few ways to put
-// things into its object table and to read the screen back by grid cell.
+// A game on a headless console, ready to enter rooms and take typed lines,
+// with a few ways to put things into its object table and to read the screen
+// back by grid cell.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "commands/TypedCommand.h"
 #include "console/AssetFolder.h"
 #include "console/Console.h"
+#include "console/MessageLog.h"
 #include "console/Speaker.h"
 #include "MemoryFolder.h"
 #include "frontends/headless/SilentSound.h"
@@ -111,6 +115,28 @@ struct RoomEntryFixture {
       return game.lasting.header.currentRoom;
     }
     return "";
+  }
+
+  // Types the keys on the command line, as the main loop hands them on.
+  void TypeKeys(const std::string& keys) {
+    for (const char c : keys) ReadCommandKey(game, static_cast<std::uint8_t>(c));
+  }
+
+  // Types the line and Enter.
+  void TypeLine(const std::string& line) {
+    TypeKeys(line);
+    ReadCommandKey(game, ascii::kEnter);
+  }
+
+  // Types the line and Enter; returns what the message log writes from Enter on.
+  std::string TypeLineLogged(const std::string& line) {
+    TypeKeys(line);
+    std::ostringstream out;
+    MessageLog log(clock, clock.Now(), out, LogPace::LineByLine);
+    console.SetTextListener(&log);
+    ReadCommandKey(game, ascii::kEnter);
+    console.SetTextListener(nullptr);
+    return out.str();
   }
 
   // The screen cell of grid cell (row, col).
