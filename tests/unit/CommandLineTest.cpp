@@ -132,15 +132,10 @@ TEST_F(CommandLineTest, QuitAndSaveEndTheGameWithTheLineAsTyped) {
     Ending ending;
   };
   for (const Case& c : {Case{"QUIT", Ending::Quit}, Case{"SAVE ", Ending::Saved}, Case{"SAVEGAME", Ending::Saved}}) {
+    SCOPED_TRACE(c.line);
     f.game.typed = TypedLine{};
-    try {
-      f.TypeLine(c.line);
-      ADD_FAILURE() << c.line << " came back";
-    } catch (const Transfer& transfer) {
-      EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame) << c.line;
-      EXPECT_EQ(transfer.ending, c.ending) << c.line;
-      EXPECT_EQ(f.game.typed.text, c.line);
-    }
+    EXPECT_EQ(EndingOf([&] { f.TypeLine(c.line); }), c.ending);
+    EXPECT_EQ(f.game.typed.text, c.line);
   }
 }
 

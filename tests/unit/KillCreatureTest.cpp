@@ -151,13 +151,7 @@ TEST(PlayerKilledTest, NamesTheKillerAfterTheTunesAndEndsTheGameAsLost) {
   f.Enter(kOpenRoom);
   f.game.creature.name = "SMOKE";
   const double start = f.clock.Now();
-  try {
-    PlayerKilled(f.game);
-    FAIL() << "the player's death came back";
-  } catch (const Transfer& transfer) {
-    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
-    EXPECT_EQ(transfer.ending, Ending::Killed);
-  }
+  EXPECT_EQ(EndingOf([&] { PlayerKilled(f.game); }), Ending::Killed);
   // The five tunes take their time in the foreground; the line then stays a second.
   EXPECT_GT(f.clock.Now() - start, 10.0);
 }

@@ -60,6 +60,20 @@ inline constexpr ColorDisplay kColor = ColorDisplay::Color;
 inline constexpr ColorDisplay kMono = ColorDisplay::Monochrome;
 inline constexpr ColorDisplay kNeither = ColorDisplay::Undetected;
 
+// Runs `action`, which must end the game; returns the ending, or none (and a
+// failure) when it came back or only changed rooms.
+template <typename Action>
+std::optional<Ending> EndingOf(Action&& action) {
+  try {
+    action();
+  } catch (const Transfer& transfer) {
+    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
+    return transfer.ending;
+  }
+  ADD_FAILURE() << "the game went on";
+  return std::nullopt;
+}
+
 struct RoomEntryFixture {
   RoomEntryFixture() {
     // Every row starts used up, with a glyph of its own (things are matched
