@@ -1,13 +1,16 @@
 // The death of a creature as fights and puzzles bring it about: where the
 // body goes, what the table keeps of it, and what the MONSTER and the VAMPIRE
 // leave behind.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "RoomEntryFixture.h"
+#include "console/MessageLog.h"
 #include "creatures/Deaths.h"
 #include "state/Transfer.h"
 
@@ -151,9 +154,14 @@ TEST(PlayerKilledTest, NamesTheKillerAfterTheTunesAndEndsTheGameAsLost) {
   f.Enter(kOpenRoom);
   f.game.creature.name = "SMOKE";
   const double start = f.clock.Now();
+  std::ostringstream out;
+  MessageLog log(f.clock, start, out, LogPace::LineByLine);
+  f.console.SetTextListener(&log);
   EXPECT_EQ(EndingOf([&] { PlayerKilled(f.game); }), Ending::Killed);
+  f.console.SetTextListener(nullptr);
   // The five tunes take their time in the foreground; the line then stays a second.
   EXPECT_GT(f.clock.Now() - start, 10.0);
+  EXPECT_THAT(out.str(), ::testing::MatchesRegex("[0-9.]+ 20 3 THE SMOKE KILLED YOU\n"));
 }
 
 }  // namespace
