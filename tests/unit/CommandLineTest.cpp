@@ -62,13 +62,6 @@ class CommandLineTest : public ::testing::Test {
     f.game.player.col = col;
     recorder.writes.clear();
   }
-  void Type(const std::string& keys) {
-    for (const char c : keys) ReadCommandKey(f.game, static_cast<std::uint8_t>(c));
-  }
-  void Run(const std::string& line) {
-    Type(line);
-    ReadCommandKey(f.game, ascii::kEnter);
-  }
   double Now() const { return f.clock.Now(); }
 
   RoomEntryFixture f;
@@ -85,7 +78,7 @@ TEST_F(CommandLineTest, EveryByteAKeyCanGiveIsEchoedAndKept) {
   }
   for (std::size_t start = 0; start < all.size(); start += kLongestCommand) {
     const std::string chunk = all.substr(start, kLongestCommand);
-    Type(chunk);
+    f.TypeKeys(chunk);
     EXPECT_EQ(f.game.typed.text, chunk);
     EXPECT_EQ(f.game.typed.length, static_cast<int>(chunk.size()));
     EXPECT_EQ(f.ScreenText(kEchoRow, kEchoCol, static_cast<int>(chunk.size())), chunk);
@@ -125,7 +118,7 @@ TEST_F(CommandLineTest, LowerCaseNamesNoVerb) {
   EnterHall(7, 3);
   for (const char* line : {"help", "inventory", "look table", "get knife", "quit"}) {
     recorder.writes.clear();
-    Run(line);
+    f.TypeLine(line);
     ASSERT_NE(recorder.At(21, 3), nullptr) << line;
     EXPECT_EQ(recorder.At(21, 3)->text, "I do not understand") << line;
   }
@@ -139,15 +132,10 @@ TEST_F(CommandLineTest, QuitAndSaveEndTheGameWithTheLineAsTyped) {
     Ending ending;
   };
   for (const Case& c : {Case{"QUIT", Ending::Quit}, Case{"SAVE ", Ending::Saved}, Case{"SAVEGAME", Ending::Saved}}) {
+    SCOPED_TRACE(c.line);
     f.game.typed = TypedLine{};
-    try {
-      Run(c.line);
-      ADD_FAILURE() << c.line << " came back";
-    } catch (const Transfer& transfer) {
-      EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame) << c.line;
-      EXPECT_EQ(transfer.ending, c.ending) << c.line;
-      EXPECT_EQ(f.game.typed.text, c.line);
-    }
+    EXPECT_EQ(EndingOf([&] { f.TypeLine(c.line); }), c.ending);
+    EXPECT_EQ(f.game.typed.text, c.line);
   }
 }
 
@@ -157,7 +145,7 @@ TEST_F(CommandLineTest, HelpListsTheKeysForTwoSecondsThenBlanksThemAndTheLine) {
   f.game.helpKeyTexts = {"HELP", "INVENTORY", "GET", "DROP", "LOOK", "WALLS", "UNWRLD USE", "UNWRLD USE", "SAVE ", "QUIT"};
   EnterHall(9, 10);
   const double start = Now();
-  Run("HELP");
+  f.TypeLine("HELP");
   const std::vector<std::string> lines = {"F 1 HELP     ", "F 2 INVENTORY", "F 3 GET      ", "F 4 DROP     ",
                                           "F 5 LOOK     ", "F 6 WALLS    ", "F 7 UNWRLD US", "F 8 UNWRLD US",
                                           "F 9 SAVE     ", "F10 QUIT     "};
@@ -183,7 +171,7 @@ TEST_F(CommandLineTest, InventoryListsByDescendingGlyphAndTheOrderLastsUntilTheN
   const std::array<std::uint8_t, 6> tableOrder{15, 4, 163, ' ', ' ', ' '};
   ASSERT_EQ(f.game.room.inventory, tableOrder);
   const double start = Now();
-  Run("INV");
+  f.TypeLine("INV");
 
   const std::vector<std::pair<int, std::string>> listed = {
       {10, "INVENTORY"}, {11, " 1 JAR          "}, {12, " 2 LAMP         "}, {13, " 3 DIAMOND      "}};
@@ -203,7 +191,7 @@ TEST_F(CommandLineTest, InventoryListsByDescendingGlyphAndTheOrderLastsUntilTheN
 
   // Free slots between carried ones go to the end.
   f.game.room.inventory = {' ', 4, ' ', 163, ' ', 15};
-  Run("INVENTORY");
+  f.TypeLine("INVENTORY");
   EXPECT_EQ(f.game.room.inventory, (std::array<std::uint8_t, 6>{163, 15, 4, ' ', ' ', ' '}));
 }
 
@@ -213,7 +201,7 @@ TEST_F(CommandLineTest, LookAtFurnitureShowsTheHiddenObjectForOneSecond) {
   f.PutObject(kKnife, "G2", 6, 3);
   EnterHall(7, 3);
   const double start = Now();
-  Run("LOOK TABLE");
+  f.TypeLine("LOOK TABLE");
   ASSERT_NE(recorder.At(21, 3), nullptr);
   EXPECT_EQ(recorder.At(21, 3)->text, "YOU SEE A KNIFE");
   // Screen cell (8, 5) is grid cell (6, 3): the KNIFE, then the table again.
@@ -243,7 +231,7 @@ TEST_F(CommandLineTest, WhatLookSaysOfWhatItFinds) {
                         Case{"LOOK  ", "YOU SEE NOTHING, I SEE NOTHING"}, Case{"LOOK", "WHERE IS THE "},
                         Case{"LOOKTABLE", "WHERE IS THE "}, Case{"LOOK ROSES", "WHERE IS THE ROSES"}}) {
     recorder.writes.clear();
-    Run(c.line);
+    f.TypeLine(c.line);
     ASSERT_NE(recorder.At(21, 3), nullptr) << c.line;
     EXPECT_EQ(recorder.At(21, 3)->text, c.reply) << c.line;
   }
@@ -252,7 +240,7 @@ TEST_F(CommandLineTest, WhatLookSaysOfWhatItFinds) {
 TEST_F(CommandLineTest, RosesOfTheGardenAreInBloom) {
   f.Enter("G6_1");
   recorder.writes.clear();
-  Run("LOOK AT THE ROSES");
+  f.TypeLine("LOOK AT THE ROSES");
   ASSERT_NE(recorder.At(21, 3), nullptr);
   EXPECT_EQ(recorder.At(21, 3)->text, "ROSES IN FULL BLOOM");
 }
@@ -262,7 +250,7 @@ TEST_F(CommandLineTest, RosesOfTheGardenAreInBloom) {
 TEST_F(CommandLineTest, GetEmptiesTheHidingPlaceUntilTheFirstKillThenOnlyTheBodysPlace) {
   f.PutObject(kKnife, "G2", 6, 3);
   EnterHall(7, 3);
-  Run("GET KNIFE");
+  f.TypeLine("GET KNIFE");
   EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, "MAN");
   EXPECT_EQ(f.game.room.hidingPlaces[0].content, "NOTHING");
 
@@ -270,7 +258,7 @@ TEST_F(CommandLineTest, GetEmptiesTheHidingPlaceUntilTheFirstKillThenOnlyTheBody
   EnterHall(7, 3);
   f.game.creature.fightWon = true;
   f.game.room.hidingPlaces[6] = HidingPlace{"DEAD OGER", "LOCKET"};
-  Run("GET KNIFE");
+  f.TypeLine("GET KNIFE");
   EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, "MAN");
   EXPECT_EQ(f.game.room.hidingPlaces[0].content, "KNIFE");  // LOOK TABLE still finds it
   EXPECT_EQ(f.game.room.hidingPlaces[6].content, "NOTHING");
@@ -279,8 +267,6 @@ TEST_F(CommandLineTest, GetEmptiesTheHidingPlaceUntilTheFirstKillThenOnlyTheBody
 // The STAKE stays in the VAMPIRE's body while the body lies in the room; said
 // any other way, or with the body elsewhere, it is an ordinary GET.
 TEST_F(CommandLineTest, TheWoodenStakeStaysInTheDeadVampire) {
-  constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
-  constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
   const ObjectRow& stake = f.game.lasting.objects[kStake.number];
   struct Case {
     const char* bodyRoom;
@@ -297,7 +283,7 @@ TEST_F(CommandLineTest, TheWoodenStakeStaysInTheDeadVampire) {
     f.game.player.row = 3;
     f.game.player.col = 5;
     recorder.writes.clear();
-    Run(c.line);
+    f.TypeLine(c.line);
     ASSERT_NE(recorder.At(21, 3), nullptr) << c.line;
     EXPECT_EQ(recorder.At(21, 3)->text, c.reply) << c.line << " with the body in " << c.bodyRoom;
     EXPECT_EQ(stake.location, c.stakeEndsIn) << c.line << " with the body in " << c.bodyRoom;
@@ -307,7 +293,7 @@ TEST_F(CommandLineTest, TheWoodenStakeStaysInTheDeadVampire) {
 TEST_F(CommandLineTest, DropPutsTheObjectOnTheCellToTheRight) {
   f.PutObject(kKnife, "MAN");
   EnterHall(9, 5);
-  Run("DROP THE KNIFE");
+  f.TypeLine("DROP THE KNIFE");
   const ObjectRow& knife = f.game.lasting.objects[kKnife.number];
   EXPECT_EQ(knife.location, "G2");
   EXPECT_EQ(knife.row, 9);

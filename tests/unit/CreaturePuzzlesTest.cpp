@@ -55,12 +55,7 @@ TEST(BeesTest, AnywhereElseTheyStingThePlayerAndTheFlagStaysDown) {
   f.PutObject(kJar, "MAN");
   f.Enter("T4");
   f.Type("OPEN THE JAR");
-  try {
-    OpenJar(f.game);
-    FAIL() << "the player survived the bees";
-  } catch (const Transfer& transfer) {
-    EXPECT_EQ(transfer.ending, Ending::Killed);
-  }
+  EXPECT_EQ(EndingOf([&] { OpenJar(f.game); }), Ending::Killed) << "the bees";
   EXPECT_EQ(f.game.creature.name, "BEES");
   EXPECT_EQ(f.game.lasting.header.beesLoose, 0);
 }

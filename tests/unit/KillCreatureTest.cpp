@@ -1,21 +1,21 @@
 // The death of a creature as fights and puzzles bring it about: where the
 // body goes, what the table keeps of it, and what the MONSTER and the VAMPIRE
 // leave behind.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "RoomEntryFixture.h"
+#include "console/MessageLog.h"
 #include "creatures/Deaths.h"
 #include "state/Transfer.h"
 
 namespace morglub::testing {
 namespace {
-
-inline constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
-inline constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
 
 constexpr std::uint8_t kBlock = 176;  // furniture for the tests
 constexpr std::uint8_t kPlayerMarker = 5;
@@ -154,15 +154,14 @@ TEST(PlayerKilledTest, NamesTheKillerAfterTheTunesAndEndsTheGameAsLost) {
   f.Enter(kOpenRoom);
   f.game.creature.name = "SMOKE";
   const double start = f.clock.Now();
-  try {
-    PlayerKilled(f.game);
-    FAIL() << "the player's death came back";
-  } catch (const Transfer& transfer) {
-    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
-    EXPECT_EQ(transfer.ending, Ending::Killed);
-  }
+  std::ostringstream out;
+  MessageLog log(f.clock, start, out, LogPace::LineByLine);
+  f.console.SetTextListener(&log);
+  EXPECT_EQ(EndingOf([&] { PlayerKilled(f.game); }), Ending::Killed);
+  f.console.SetTextListener(nullptr);
   // The five tunes take their time in the foreground; the line then stays a second.
   EXPECT_GT(f.clock.Now() - start, 10.0);
+  EXPECT_THAT(out.str(), ::testing::MatchesRegex("[0-9.]+ 20 3 THE SMOKE KILLED YOU\n"));
 }
 
 }  // namespace

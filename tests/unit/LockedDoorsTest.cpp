@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RoomEntryFixture.h"
-#include "commands/TypedCommand.h"
-#include "console/Platform.h"
 #include "player/Movement.h"
 #include "state/Transfer.h"
 #include "world/MapGlyphs.h"
@@ -33,90 +32,84 @@ struct LockedDoorsFixture : RoomEntryFixture {
   // Types the line and Enter; returns the game seconds it took.
   double Run(const std::string& line) {
     const double start = clock.Now();
-    for (const char c : line) ReadCommandKey(game, static_cast<std::uint8_t>(c));
-    ReadCommandKey(game, ascii::kEnter);
+    TypeLine(line);
     return clock.Now() - start;
   }
 
   // A step from the player's cell; the room entered, or "" when he stayed.
   std::string Step(int rowStep, int colStep) { return StepFrom(game.player.row, game.player.col, rowStep, colStep); }
 
-  bool GateOpen() const {
+  // Whether every cell of the gate, or of the bedroom door, holds `glyph` in
+  // the room's wall and on the screen.
+  bool GateIs(std::uint8_t glyph) const {
     for (int col = kFirstDoorCol; col <= kLastDoorCol; ++col) {
-      if (game.room.bottomWall[static_cast<std::size_t>(col - kFirstDoorCol)] != kFree) return false;
-      if (console.GetScreen().At(kGateScreenRow, col + 2).code != ' ') return false;
+      if (game.room.bottomWall[static_cast<std::size_t>(col - kFirstDoorCol)] != glyph) return false;
+      if (console.GetScreen().At(kGateScreenRow, col + 2).code != glyph) return false;
     }
     return true;
   }
-  bool GateLocked() const {
-    for (int col = kFirstDoorCol; col <= kLastDoorCol; ++col) {
-      if (game.room.bottomWall[static_cast<std::size_t>(col - kFirstDoorCol)] != glyph::kLockedGate) return false;
-      if (console.GetScreen().At(kGateScreenRow, col + 2).code != glyph::kLockedGate) return false;
-    }
-    return true;
-  }
-  bool DoorOpen() const {
+  bool DoorIs(std::uint8_t glyph) const {
     for (int row = kFirstDoorRow; row <= kLastDoorRow; ++row) {
-      if (game.room.rightWall[static_cast<std::size_t>(row - kFirstDoorRow)] != kFree) return false;
-      if (console.GetScreen().At(row + 2, kDoorScreenCol).code != ' ') return false;
-    }
-    return true;
-  }
-  bool DoorLocked() const {
-    for (int row = kFirstDoorRow; row <= kLastDoorRow; ++row) {
-      if (game.room.rightWall[static_cast<std::size_t>(row - kFirstDoorRow)] != glyph::kLockedDoor) return false;
-      if (console.GetScreen().At(row + 2, kDoorScreenCol).code != glyph::kLockedDoor) return false;
+      if (game.room.rightWall[static_cast<std::size_t>(row - kFirstDoorRow)] != glyph) return false;
+      if (console.GetScreen().At(row + 2, kDoorScreenCol).code != glyph) return false;
     }
     return true;
   }
 };
 
+struct Where {
+  int row, col;
+  bool opens;
+};
+
+// A door, its key, and the cells the key is tried from.
+struct DoorCase {
+  const char* what;
+  Thing key;
+  const char* room;
+  bool (LockedDoorsFixture::*doorIs)(std::uint8_t) const;
+  std::uint8_t locked;
+  std::vector<Where> cells;
+};
+
 // The court yard's bottom row: the SILVERKEY turns from columns 8..17, two
 // columns right of the gate's own 6..15; nowhere else.
-TEST(LockedDoorsTest, TheGateOpensFromTheBottomRowColumnsEightToSeventeenOnly) {
-  struct Where {
-    int row, col;
-    bool opens;
-  };
+std::vector<Where> GateKeyCells() {
   std::vector<Where> cells;
   for (int col = 1; col <= kGridCols; ++col) cells.push_back({kGridRows, col, col >= 8 && col <= 17});
   for (const int col : {8, 10, 17}) cells.push_back({kGridRows - 1, col, false});
-  for (const Where& where : cells) {
-    SCOPED_TRACE("at (" + std::to_string(where.row) + "," + std::to_string(where.col) + ")");
-    LockedDoorsFixture f;
-    f.PutObject(kSilverKey, "MAN");
-    f.EnterAt("G1", where.row, where.col);
-    ASSERT_TRUE(f.GateLocked());
-    const double seconds = f.Run("UNLOCK");
-    EXPECT_EQ(f.GateOpen(), where.opens);
-    EXPECT_EQ(f.GateLocked(), !where.opens);
-    // No word confirms the opening; a key that does not turn is a line that
-    // means nothing, and stays a second longer.
-    EXPECT_EQ(seconds, where.opens ? 1 : 2);
-    EXPECT_EQ(f.ScreenText(kMessageRow, kMessageCol, 20), std::string(20, ' '));
-  }
+  return cells;
 }
 
 // The bedroom's right-hand wall: the GOLDKEY turns from column 20 in the door's
 // own rows 4..7.
-TEST(LockedDoorsTest, TheBedroomDoorOpensFromColumnTwentyInItsOwnRowsOnly) {
-  struct Where {
-    int row, col;
-    bool opens;
-  };
+std::vector<Where> BedroomKeyCells() {
   std::vector<Where> cells;
   for (int row = 1; row <= kGridRows; ++row) cells.push_back({row, kGridCols, row >= 4 && row <= 7});
   for (const int row : {4, 7}) cells.push_back({row, kGridCols - 1, false});
-  for (const Where& where : cells) {
-    SCOPED_TRACE("at (" + std::to_string(where.row) + "," + std::to_string(where.col) + ")");
-    LockedDoorsFixture f;
-    f.PutObject(kGoldKey, "MAN");
-    f.EnterAt("S11", where.row, where.col);
-    ASSERT_TRUE(f.DoorLocked());
-    const double seconds = f.Run("UNLOCK");
-    EXPECT_EQ(f.DoorOpen(), where.opens);
-    EXPECT_EQ(f.DoorLocked(), !where.opens);
-    EXPECT_EQ(seconds, where.opens ? 1 : 2);
+  return cells;
+}
+
+TEST(LockedDoorsTest, EachDoorOpensOnlyFromTheCellsInFrontOfItsLock) {
+  const DoorCase doors[] = {
+      {"the gate", kSilverKey, "G1", &LockedDoorsFixture::GateIs, glyph::kLockedGate, GateKeyCells()},
+      {"the bedroom door", kGoldKey, "S11", &LockedDoorsFixture::DoorIs, glyph::kLockedDoor, BedroomKeyCells()},
+  };
+  for (const DoorCase& door : doors) {
+    for (const Where& where : door.cells) {
+      SCOPED_TRACE(std::string(door.what) + " at (" + std::to_string(where.row) + "," + std::to_string(where.col) + ")");
+      LockedDoorsFixture f;
+      f.PutObject(door.key, "MAN");
+      f.EnterAt(door.room, where.row, where.col);
+      ASSERT_TRUE((f.*door.doorIs)(door.locked));
+      const double seconds = f.Run("UNLOCK");
+      EXPECT_EQ((f.*door.doorIs)(kFree), where.opens);
+      EXPECT_EQ((f.*door.doorIs)(door.locked), !where.opens);
+      // No word confirms the opening; a key that does not turn is a line that
+      // means nothing, and stays a second longer.
+      EXPECT_EQ(seconds, where.opens ? 1 : 2);
+      EXPECT_EQ(f.ScreenText(kMessageRow, kMessageCol, 20), std::string(20, ' '));
+    }
   }
 }
 
@@ -137,6 +130,9 @@ TEST(LockedDoorsTest, OnlyItsOwnKeyOpensADoor) {
       {"the SILVERKEY at the bedroom door", "S11", 5, 20, false, true, false},
       {"both keys at the bedroom door", "S11", 5, 20, true, true, true},
       {"both keys in the master study", "S12", 5, 1, true, true, false},
+      // Each key turns only in its own room, though the cell matches the other's.
+      {"both keys on the gate's cells in the master bedroom", "S11", 10, 10, true, true, false},
+      {"both keys on the door's cells in the court yard", "G1", 5, 20, true, true, false},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,7 +160,7 @@ TEST(LockedDoorsTest, AnOpenedDoorLeadsOutUntilItsRoomIsEnteredAgain) {
   EXPECT_EQ(f.Step(1, 0), "END");
 
   f.EnterAt("G1", 10, 15);
-  EXPECT_TRUE(f.GateLocked());
+  EXPECT_TRUE(f.GateIs(glyph::kLockedGate));
   EXPECT_EQ(f.Step(1, 0), "") << "the gate is locked again";
 
   f.EnterAt("S11", 7, 20);
@@ -174,7 +170,7 @@ TEST(LockedDoorsTest, AnOpenedDoorLeadsOutUntilItsRoomIsEnteredAgain) {
   EXPECT_EQ(f.game.lasting.header.entryCol, 1);
 
   f.EnterAt("S11", 7, 20);
-  EXPECT_TRUE(f.DoorLocked());
+  EXPECT_TRUE(f.DoorIs(glyph::kLockedDoor));
   EXPECT_EQ(f.Step(0, 1), "") << "the door is locked again";
 }
 

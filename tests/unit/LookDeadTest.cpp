@@ -2,42 +2,22 @@
 // answer: a kill in the room, and a hiding place emptied by GET.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "RoomEntryFixture.h"
-#include "commands/TypedCommand.h"
-#include "console/MessageLog.h"
-#include "console/Platform.h"
 #include "creatures/Deaths.h"
 
 namespace morglub::testing {
 namespace {
 
-inline constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
-inline constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
-
-struct LookDeadFixture : RoomEntryFixture {
-  // Types the line and Enter; returns what the message log says of the run.
-  std::string Run(const std::string& line) {
-    for (const char c : line) ReadCommandKey(game, static_cast<std::uint8_t>(c));
-    std::ostringstream out;
-    MessageLog log(clock, clock.Now(), out, LogPace::LineByLine);
-    console.SetTextListener(&log);
-    ReadCommandKey(game, ascii::kEnter);
-    console.SetTextListener(nullptr);
-    return out.str();
-  }
-};
-
 // The VAMPIRE killed with the STAKE carried keeps it in its heart; LOOK DEAD
 // then tells of the STAKE, here and in the next room without a body.
 TEST(LookDeadTest, AfterTheVampiresDeathTheStakeIsSeen) {
-  LookDeadFixture f;
+  RoomEntryFixture f;
   f.PutObject(kStake, "MAN");
   f.PutCreature(kVampire, "T4", 1, 1);
   f.Enter("T4");
-  EXPECT_EQ(f.Run("LOOK DEAD"), "0.000 21 3 YOU SEE A \n") << "no body met yet";
+  EXPECT_EQ(f.TypeLineLogged("LOOK DEAD"), "0.000 21 3 YOU SEE A \n") << "no body met yet";
 
   f.game.player.row = f.game.creature.row = 5;
   f.game.player.col = f.game.creature.col = 10;
@@ -45,23 +25,23 @@ TEST(LookDeadTest, AfterTheVampiresDeathTheStakeIsSeen) {
   f.game.creature.name = kVampire.name;
   f.game.creature.glyph = kVampire.glyph;
   KillCreature(f.game);
-  EXPECT_EQ(f.Run("LOOK DEAD VAMPIRE"), "0.000 21 3 YOU SEE A WOODEN STAKE\n");
+  EXPECT_EQ(f.TypeLineLogged("LOOK DEAD VAMPIRE"), "0.000 21 3 YOU SEE A WOODEN STAKE\n");
 
   f.Enter("T5");
-  EXPECT_EQ(f.Run("LOOK DEAD"), "0.000 21 3 YOU SEE A WOODEN STAKE\n");
+  EXPECT_EQ(f.TypeLineLogged("LOOK DEAD"), "0.000 21 3 YOU SEE A WOODEN STAKE\n");
 }
 
 // Once the thing of the room's first hiding place is taken, LOOK DEAD sees a
 // dead creature there, body or none.
 TEST(LookDeadTest, AnEmptiedFirstHidingPlaceShowsADeadCreature) {
-  LookDeadFixture f;
+  RoomEntryFixture f;
   f.PutObject(kKnife, "G2", 6, 3);  // on the entrance hall's table
   f.Enter("G2");
   f.game.player.row = 7;
   f.game.player.col = 3;
-  EXPECT_EQ(f.Run("LOOK DEAD"), "0.000 21 3 YOU SEE A \n");
-  ASSERT_EQ(f.Run("GET KNIFE"), "0.000 21 3 OK\n");
-  EXPECT_EQ(f.Run("LOOK DEAD"), "0.000 21 3 YOU SEE A DEAD CREATUER\n");
+  EXPECT_EQ(f.TypeLineLogged("LOOK DEAD"), "0.000 21 3 YOU SEE A \n");
+  ASSERT_EQ(f.TypeLineLogged("GET KNIFE"), "0.000 21 3 OK\n");
+  EXPECT_EQ(f.TypeLineLogged("LOOK DEAD"), "0.000 21 3 YOU SEE A DEAD CREATUER\n");
 }
 
 }  // namespace

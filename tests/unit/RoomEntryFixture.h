@@ -1,14 +1,18 @@
-// A game on a headless console, ready to enter rooms, with a few ways to put
-// things into its object table and to read the screen back by grid cell.
+// A game on a headless console, ready to enter rooms and take typed lines,
+// with a few ways to put things into its object table and to read the screen
+// back by grid cell.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "commands/TypedCommand.h"
 #include "console/AssetFolder.h"
 #include "console/Console.h"
+#include "console/MessageLog.h"
 #include "console/Speaker.h"
 #include "MemoryFolder.h"
 #include "frontends/headless/SilentSound.h"
@@ -38,11 +42,13 @@ struct Thing {
 inline constexpr Thing kKnife{1, "KNIFE", 179, "SHARP"};
 inline constexpr Thing kLamp{4, "LAMP", 15, "BRIGHT"};
 inline constexpr Thing kDiamond{5, "DIAMOND", 4, "LIKE 2 KARROTS"};
+inline constexpr Thing kVampire{6, "VAMPIRE", 118, "BAT"};
 inline constexpr Thing kJar{8, "JAR", 163, "LIKE A BEE HIVE"};
 inline constexpr Thing kMonster{11, "MONSTER", 1, "BLUE DEVIL"};
 inline constexpr Thing kSword{12, "SWORD", 157, "MAGICAL"};
 inline constexpr Thing kBee{13, "BEE", 232, "KILLER BEE"};
 inline constexpr Thing kSilverKey{17, "SILVERKEY", 231, "SMALL"};
+inline constexpr Thing kStake{19, "STAKE", 173, "WOODEN"};
 inline constexpr Thing kOger{21, "OGER", 235, "SLIMEY MASS"};
 inline constexpr Thing kLocket{23, "LOCKET", 3, "like underworld key"};
 inline constexpr Thing kMorglub{24, "MORGLUB", 2, "1/2 PIG & 1/2 BEAR"};
@@ -53,6 +59,20 @@ inline constexpr Thing kFalcon{30, "FALCON", 132, "ATLANTA FALCON"};
 inline constexpr ColorDisplay kColor = ColorDisplay::Color;
 inline constexpr ColorDisplay kMono = ColorDisplay::Monochrome;
 inline constexpr ColorDisplay kNeither = ColorDisplay::Undetected;
+
+// Runs `action`, which must end the game; returns the ending, or none (and a
+// failure) when it came back or only changed rooms.
+template <typename Action>
+std::optional<Ending> EndingOf(Action&& action) {
+  try {
+    action();
+  } catch (const Transfer& transfer) {
+    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
+    return transfer.ending;
+  }
+  ADD_FAILURE() << "the game went on";
+  return std::nullopt;
+}
 
 struct RoomEntryFixture {
   RoomEntryFixture() {
@@ -109,6 +129,28 @@ struct RoomEntryFixture {
       return game.lasting.header.currentRoom;
     }
     return "";
+  }
+
+  // Types the keys on the command line, as the main loop hands them on.
+  void TypeKeys(const std::string& keys) {
+    for (const char c : keys) ReadCommandKey(game, static_cast<std::uint8_t>(c));
+  }
+
+  // Types the line and Enter.
+  void TypeLine(const std::string& line) {
+    TypeKeys(line);
+    ReadCommandKey(game, ascii::kEnter);
+  }
+
+  // Types the line and Enter; returns what the message log writes from Enter on.
+  std::string TypeLineLogged(const std::string& line) {
+    TypeKeys(line);
+    std::ostringstream out;
+    MessageLog log(clock, clock.Now(), out, LogPace::LineByLine);
+    console.SetTextListener(&log);
+    ReadCommandKey(game, ascii::kEnter);
+    console.SetTextListener(nullptr);
+    return out.str();
   }
 
   // The screen cell of grid cell (row, col).

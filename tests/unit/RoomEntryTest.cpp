@@ -262,13 +262,7 @@ TEST(RoomEntryTest, WalkingOutThroughTheGateEndsTheGameWithoutClearing) {
   f.console.Locate(5, 5);
   f.console.PrintText("YOUR SCORE");
   f.game.lasting.header.currentRoom = "END";
-  try {
-    EnterRoom(f.game);
-    FAIL() << "entering END returned";
-  } catch (const Transfer& transfer) {
-    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
-    EXPECT_EQ(transfer.ending, Ending::WalkedOut);
-  }
+  EXPECT_EQ(EndingOf([&] { EnterRoom(f.game); }), Ending::WalkedOut);
   EXPECT_EQ(f.ScreenText(21, 3, 24), "reading room information");
   EXPECT_EQ(f.ScreenText(5, 5, 10), "YOUR SCORE");
   EXPECT_EQ(f.console.GetScreen().Width(), 80);

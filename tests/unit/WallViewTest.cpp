@@ -2,13 +2,10 @@
 // writes it: game seconds since Enter, the screen row and column, the text.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <ostream>
 #include <string>
 
 #include "RoomEntryFixture.h"
-#include "commands/TypedCommand.h"
-#include "console/MessageLog.h"
-#include "console/Platform.h"
 
 namespace morglub::testing {
 namespace {
@@ -28,15 +25,10 @@ class WallViewTest : public ::testing::TestWithParam<WallViewCase> {
   std::string Run(const std::string& room, const std::string& line) {
     f.game.playerName = "TESTER";
     f.Enter(room);
-    for (const char c : line) ReadCommandKey(f.game, static_cast<std::uint8_t>(c));
-    std::ostringstream out;
     const double start = f.clock.Now();
-    MessageLog log(f.clock, start, out, LogPace::LineByLine);
-    f.console.SetTextListener(&log);
-    ReadCommandKey(f.game, ascii::kEnter);
-    f.console.SetTextListener(nullptr);
+    std::string log = f.TypeLineLogged(line);
     seconds = f.clock.Now() - start;
-    return out.str();
+    return log;
   }
 
   RoomEntryFixture f;
