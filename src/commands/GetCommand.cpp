@@ -43,7 +43,7 @@ bool AnywhereInRoom(const RoomState& room, std::uint8_t glyph) {
 void EmptyHidingPlaces(Game& game) {
   auto& places = game.room.hidingPlaces;
   if (game.creature.fightWon) {
-    places[kHidingPlaceCount - 1].content = "NOTHING";
+    places[kBodyHidingPlace].content = "NOTHING";
     return;
   }
   for (const std::uint8_t slot : game.room.inventory) {

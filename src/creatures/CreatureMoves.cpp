@@ -16,8 +16,6 @@ constexpr std::string_view kAnnounceTune = "MB L4C L8A L2B";
 // Confined creatures stand in column 15 or to the right of it.
 constexpr int kConfinedFirstCol = 15;
 
-bool IsDead(const std::string& name) { return name.starts_with("DEAD"); }
-
 bool IsFree(const RoomState& room, int row, int col) { return room.featureGrid[row][col] == kFree; }
 
 bool InConfinedRoom(Game& game) {
@@ -113,7 +111,7 @@ void CreatureTurn(Game& game) {
   CreatureState& creature = game.creature;
   const int number = RoomCreatureNumber(game);
   if (number == 0) return;
-  if (IsDead(game.lasting.objects[number].name) || creature.row == 0) creature.announceFlag = 1;
+  if (game.lasting.objects[number].IsDead() || creature.row == 0) creature.announceFlag = 1;
   if (creature.announceFlag == 0) {
     game.speaker.PlayTune(kAnnounceTune);
     creature.announceFlag = 1;
@@ -124,7 +122,7 @@ void CreatureTurn(Game& game) {
     creature.row = 0;  // it moves no more this visit
     return;
   }
-  if (IsDead(creature.name)) {
+  if (NamesTheDead(creature.name)) {
     BlockWithBody(game);
     creature.row = 0;
     return;
@@ -149,7 +147,7 @@ void ConfinedTurn(Game& game) {
   const PlayerState& player = game.player;
   SettleStrikeTurn(creature);
   ActAs(game, game.currentRoom() == place::kSmokeHouse ? object::kEdroid : object::kMorglub);
-  if (IsDead(creature.name)) {
+  if (NamesTheDead(creature.name)) {
     BlockWithBody(game);
     return;
   }

@@ -30,9 +30,6 @@ constexpr std::string_view kFuneralTunes[] = {
 // The STAKE stays in the VAMPIRE's heart.
 constexpr std::string_view kStakeInHeart = "WOODEN STAKE";
 
-// The hiding place that the creature killed last takes.
-constexpr std::size_t kBodyHidingPlace = kHidingPlaceCount - 1;
-
 bool IsFree(const RoomState& room, int row, int col) {
   return InsideRoom(row, col) && room.featureGrid[row][col] == kFree;
 }

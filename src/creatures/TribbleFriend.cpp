@@ -11,8 +11,6 @@
 namespace morglub {
 namespace {
 
-constexpr std::size_t kBodyHidingPlace = kHidingPlaceCount - 1;
-
 // The TRIBBLE steps off the player's cell to the first neighbour with nothing
 // on it: up, down, left, right. The cell it leaves keeps its entries.
 void StepOffPlayer(Game& game) {

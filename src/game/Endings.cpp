@@ -14,7 +14,7 @@
 namespace morglub {
 namespace {
 
-bool MonsterIsDead(const Game& game) { return game.lasting.objects[object::kMonster].name.starts_with("DEAD"); }
+bool MonsterIsDead(const Game& game) { return game.lasting.objects[object::kMonster].IsDead(); }
 
 void BeatenScreen(Game& game) {
   if (game.display.textOnly) {

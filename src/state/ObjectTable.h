@@ -4,10 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/Places.h"
 
 namespace morglub {
+
+// A killed creature's name begins with "DEAD".
+inline bool NamesTheDead(std::string_view name) { return name.starts_with("DEAD"); }
 
 struct ObjectRow {
   std::string name;         // a killed creature's name gets "DEAD " in front
@@ -20,7 +24,7 @@ struct ObjectRow {
   int col = 0;
 
   bool IsCreature() const { return homeRoom == location; }
-  bool IsDead() const { return name.starts_with("DEAD"); }  // a killed creature
+  bool IsDead() const { return NamesTheDead(name); }
   friend bool operator==(const ObjectRow&, const ObjectRow&) = default;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,8 @@ struct HidingPlace {
 };
 
 inline constexpr int kHidingPlaceCount = 7;
+// The last hiding place holds the body of the creature killed in the room.
+inline constexpr std::size_t kBodyHidingPlace = kHidingPlaceCount - 1;
 inline constexpr int kInventorySlots = 6;
 
 struct RoomState {
