@@ -3,7 +3,6 @@
 
 #include "commands/ObjectNaming.h"
 #include "commands/Verbs.h"
-#include "console/Waits.h"
 #include "state/Game.h"
 #include "world/Replies.h"
 #include "world/RoomPage.h"
@@ -41,8 +40,7 @@ void DropCommand(Game& game) {
   // on the furniture, in sight, to be taken back with GET.
   if (row + 1 > kGridRows || col > kGridCols || game.room.roomGrid[row][col] != kFree) {
     game.speaker.Tone(100, 3);
-    Say(game.console, "SOMETHING IS IN THE WAY");
-    ClearMessageLines(game.console);
+    SayAWhile(game.console, "SOMETHING IS IN THE WAY");
     game.typed = TypedLine{};
     return;
   }
@@ -52,8 +50,7 @@ void DropCommand(Game& game) {
     if (!LineNames(game.typed.text, game.lasting.objects[number])) continue;
     if (PutDown(game, number, row, col)) {
       game.speaker.Tone(100, 2);
-      Say(game.console, "DONE");
-      ClearMessageLines(game.console);
+      SayAWhile(game.console, "DONE");
     }
     return;
   }

@@ -91,8 +91,7 @@ GetOutcome TryToGet(Game& game, int number) {
   switch (outcome) {
     case GetOutcome::OutOfReach:
       if (!AnywhereInRoom(room, glyph)) return GetOutcome::NotInRoom;
-      Say(game.console, "YOU CAN'T REACH IT");
-      ClearMessageLines(game.console);
+      SayAWhile(game.console, "YOU CAN'T REACH IT");
       break;
     case GetOutcome::OnOpenFloor:
       game.speaker.Tone(700, 3);

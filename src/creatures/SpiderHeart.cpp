@@ -17,8 +17,7 @@ void BrokenHeart(Game& game) {
   Say(game.console, "THE SPIDER IS DIEING");
   game.speaker.Tones({{500, 2}, {100, 3}, {500, 2}});
   ClearMessageLines(game.console);
-  Say(game.console, "THE SPIDER DIED OF A BROKEN HEART");
-  ClearMessageLines(game.console);
+  SayAWhile(game.console, "THE SPIDER DIED OF A BROKEN HEART");
   KillCreature(game);
 }
 

@@ -28,8 +28,7 @@ void BeatenScreen(Game& game) {
 // The walk out with the MONSTER alive: back into the court yard, on the cell
 // the player stood on before the step that led out.
 void RefuseTheWalkOut(Game& game) {
-  Say(game.console, "MONSTER IS ALIVE");
-  ClearMessageLines(game.console);
+  SayAWhile(game.console, "MONSTER IS ALIVE");
   game.lasting.header.entryRow = game.player.prevRow;
   game.lasting.header.entryCol = game.player.prevCol;
   game.currentRoom() = place::kCourtYard;

@@ -19,8 +19,7 @@ void GoBack(Game& game) {
 
 void Bump(Game& game, const char* message) {
   game.speaker.Tone(100, 2);
-  Say(game.console, message);
-  ClearMessageLines(game.console);
+  SayAWhile(game.console, message);
   GoBack(game);
   RunBumpRules(game);  // the red maze's walls do not forgive a bump
 }
@@ -73,8 +72,7 @@ void TakeObject(Game& game) {
     Say(game.console, "I can't carry any more");
     player.pickupRefused = true;
     ClearMessageLines(game.console);
-    Say(game.console, "I must drop something");
-    ClearMessageLines(game.console);
+    SayAWhile(game.console, "I must drop something");
     return;
   }
   game.speaker.Tone(500, 2);

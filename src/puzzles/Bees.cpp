@@ -19,21 +19,16 @@ void Buzz(Speaker& speaker) {
   speaker.Tones({{2000, 2}, {2500, 2}, {2000, 2}, {2500, 2}});
 }
 
-void Tell(Game& game, std::string_view message) {
-  Say(game.console, message);
-  ClearMessageLines(game.console);
-}
-
 void LetBeesLoose(Game& game) {
   GameHeader& header = game.lasting.header;
-  if (header.beesLoose == 1) return Tell(game, "THE BEES HAVE ALREADY BEEN LET LOOSE");
+  if (header.beesLoose == 1) return SayAWhile(game.console, "THE BEES HAVE ALREADY BEEN LET LOOSE");
   Buzz(game.speaker);
-  Tell(game, "YOU LET THE BEES LOOSE");
+  SayAWhile(game.console, "YOU LET THE BEES LOOSE");
   if (game.currentRoom() == place::kSmokeHouse) {
     Buzz(game.speaker);
-    Tell(game, "BEES HATE EDROIDS ALSO");
+    SayAWhile(game.console, "BEES HATE EDROIDS ALSO");
     Buzz(game.speaker);
-    Tell(game, "THE BEES STUNG EDROID TO DEATH");
+    SayAWhile(game.console, "THE BEES STUNG EDROID TO DEATH");
     KillCreature(game);  // the EDROID, as its last turn left it
     header.beesLoose = 1;
     return;
@@ -53,7 +48,7 @@ void OpenJar(Game& game) {
     ClearMessageLines(game.console);
     return;
   }
-  Tell(game, "IMPOSSIBLE");
+  SayAWhile(game.console, "IMPOSSIBLE");
 }
 
 }  // namespace morglub

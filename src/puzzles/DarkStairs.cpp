@@ -3,7 +3,6 @@
 // player stays where he was.
 #include <string_view>
 
-#include "console/Waits.h"
 #include "puzzles/Rules.h"
 #include "state/Game.h"
 #include "world/MapGlyphs.h"
@@ -15,8 +14,7 @@ namespace {
 bool LightTest(Game& game, int rightLight, int wrongLight, std::string_view wrongLightMessage) {
   const ObjectTable& objects = game.lasting.objects;
   if (game.room.Carries(objects.GlyphOf(rightLight))) return true;  // the right light wins even beside the wrong one
-  Say(game.console, game.room.Carries(objects.GlyphOf(wrongLight)) ? wrongLightMessage : "ITS DARK DOWN THERE");
-  ClearMessageLines(game.console);
+  SayAWhile(game.console, game.room.Carries(objects.GlyphOf(wrongLight)) ? wrongLightMessage : "ITS DARK DOWN THERE");
   return false;
 }
 

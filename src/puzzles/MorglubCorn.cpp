@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/Waits.h"
 #include "creatures/Deaths.h"
 #include "puzzles/PuzzleVerbs.h"
 #include "state/Game.h"
@@ -20,11 +19,6 @@ constexpr std::string_view kFallingAsleep[] = {
     "THE MORGLUB IS DEAD",
 };
 
-void Tell(Game& game, std::string_view message) {
-  Say(game.console, message);
-  ClearMessageLines(game.console);
-}
-
 void MunchingSounds(Speaker& speaker) {
   speaker.Tones({{100, 1}, {500, 2}, {1000, 1}, {100, 2}, {180, 1}, {150, 2}});
 }
@@ -37,7 +31,7 @@ void FeedMorglub(Game& game) {
   const std::uint8_t corn = objects.GlyphOf(object::kCorn);
   auto& slots = game.room.inventory;
   const auto slot = std::find(slots.begin(), slots.end(), corn);
-  if (slot == slots.end()) return Tell(game, "FEED HIM WHAT?");
+  if (slot == slots.end()) return SayAWhile(game.console, "FEED HIM WHAT?");
 
   // The corn is shown on the screen only, on the cell right of the MORGLUB
   // whatever stands there; the grid layers do not change.
@@ -47,9 +41,9 @@ void FeedMorglub(Game& game) {
   *slot = kFree;
   objects[object::kCorn].location = place::kUsedUp;
   MunchingSounds(game.speaker);
-  Tell(game, "MORGLUBS LOVE CORN");
+  SayAWhile(game.console, "MORGLUBS LOVE CORN");
   DrawCell(game.console, row, col, ' ');  // eaten
-  for (const std::string_view line : kFallingAsleep) Tell(game, line);
+  for (const std::string_view line : kFallingAsleep) SayAWhile(game.console, line);
   KillCreature(game);
 }
 

@@ -1,6 +1,5 @@
 // The tunnel is full of smoke west of its middle: a step west into column 11
 // meets it, and only a TOWEL over the face gets the player through.
-#include "console/Waits.h"
 #include "creatures/Deaths.h"
 #include "puzzles/Rules.h"
 #include "state/Game.h"
@@ -12,11 +11,9 @@ namespace {
 constexpr int kSmokeCol = 11;
 
 void SmokeCheck(Game& game) {
-  Say(game.console, "MAN THIS PLACE SMELLS SMOKEY");
-  ClearMessageLines(game.console);
+  SayAWhile(game.console, "MAN THIS PLACE SMELLS SMOKEY");
   if (game.room.Carries(game.lasting.objects.GlyphOf(object::kTowel))) return;
-  Say(game.console, "YOU ARE OVERCOME BY SMOKE");
-  ClearMessageLines(game.console);
+  SayAWhile(game.console, "YOU ARE OVERCOME BY SMOKE");
   Say(game.console, "YOU ARE NOW DEAD");
   game.creature.name = "SMOKE";
   PlayerKilled(game);

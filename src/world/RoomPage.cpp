@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/Console.h"
+#include "console/Waits.h"
 
 namespace morglub {
 
@@ -18,6 +19,11 @@ void DrawCell(Console& console, int row, int col, std::uint8_t glyph) {
 void Say(Console& console, std::string_view text) {
   console.Locate(room_page::kMessageRow, room_page::kMessageCol);
   console.PrintText(text);
+}
+
+void SayAWhile(Console& console, std::string_view text) {
+  Say(console, text);
+  ClearMessageLines(console);
 }
 
 void Notice(Console& console, std::string_view text) {

@@ -43,6 +43,10 @@ void LocateCell(Console& console, int row, int col);
 // Writes a reply or event on the message row.
 void Say(Console& console, std::string_view text);
 
+// Says `text`, leaves it the usual while to be read, then clears the message
+// lines.
+void SayAWhile(Console& console, std::string_view text);
+
 // Writes a fight line, a locked door or a title on the row above.
 void Notice(Console& console, std::string_view text);
 
