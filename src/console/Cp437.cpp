@@ -1,6 +1,9 @@
 #include "console/Cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace morglub {
 namespace {
@@ -73,6 +76,37 @@ std::string Cp437ToUtf8(std::uint8_t code) {
   std::string out;
   AppendUtf8(out, kGlyphs[code]);
   return out;
+}
+
+std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint) {
+  if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
+  static const auto index = [] {
+    std::vector<std::pair<char32_t, std::uint8_t>> entries;
+    for (int code = 1; code < 256; ++code) entries.emplace_back(kGlyphs[code], static_cast<std::uint8_t>(code));
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }();
+  const auto found = std::lower_bound(index.begin(), index.end(), std::pair<char32_t, std::uint8_t>{codePoint, 0});
+  if (found == index.end() || found->first != codePoint) return std::nullopt;
+  return found->second;
+}
+
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  const std::size_t length = lead < 0x80                ? 1
+                             : (lead & 0xE0) == 0xC0 ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
+  if (length == 0 || pos + length > text.size()) return std::nullopt;
+  char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(pos + i) & 0xC0) != 0x80) return std::nullopt;
+    codePoint = (codePoint << 6) | (byte(pos + i) & 0x3F);
+  }
+  pos += length;
+  return codePoint;
 }
 
 }  // namespace morglub

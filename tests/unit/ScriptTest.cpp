@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(BadScripts, ScriptRefuses,
                                            BadLine{"idle soon\n", "test.txt:1:"},
                                            BadLine{"\n\nscreen now\n", "test.txt:3:"},
                                            BadLine{"type 日\n", "test.txt:1:"},
+                                           // a keyboard types no control characters, and no broken UTF-8
+                                           BadLine{"type A\tB\n", "test.txt:1: cannot type"},
+                                           BadLine{"type A\x7f\n", "test.txt:1: cannot type"},
+                                           BadLine{"type \xC3Z\n", "test.txt:1: cannot type"},
+                                           BadLine{"type \xE2\x82\n", "test.txt:1: cannot type"},
                                            // more than a year of game time would take hours of beats
                                            BadLine{"type A\nidle 1e12\n", "test.txt:2: idle"},
                                            BadLine{"idle 5e15\n", "test.txt:1: idle"}));

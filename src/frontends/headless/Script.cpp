@@ -49,45 +49,10 @@ const std::map<std::string, KeyPress>& NamedKeys() {
   return keys;
 }
 
-// Decodes one UTF-8 character of `text` at `pos`, moving `pos` past it.
-bool DecodeUtf8(const std::string& text, std::size_t& pos, char32_t& out) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  int extra = 0;
-  if (lead >= 0x80) {
-    if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3;
-    } else {
-      return false;
-    }
-  }
-  out = extra == 0 ? lead : (lead & (0x3F >> extra));
-  for (int i = 1; i <= extra; ++i) {
-    if (pos + static_cast<std::size_t>(i) >= text.size() || (byte(pos + i) & 0xC0) != 0x80) return false;
-    out = (out << 6) | (byte(pos + i) & 0x3F);
-  }
-  pos += static_cast<std::size_t>(extra) + 1;
-  return true;
-}
-
-// The code page 437 code whose glyph is `codePoint` (ASCII is itself).
-bool Cp437FromUnicode(char32_t codePoint, std::uint8_t& code) {
-  if (codePoint >= 0x20 && codePoint < 0x7F) {
-    code = static_cast<std::uint8_t>(codePoint);
-    return true;
-  }
-  for (int c = 1; c < 256; ++c) {
-    if (c >= 0x20 && c < 0x7F) continue;
-    if (Cp437ToUnicode(static_cast<std::uint8_t>(c)) == codePoint) {
-      code = static_cast<std::uint8_t>(c);
-      return true;
-    }
-  }
-  return false;
+// A script types what a keyboard would: no control characters.
+std::optional<std::uint8_t> TypedCode(std::optional<char32_t> codePoint) {
+  if (!codePoint || *codePoint < 0x20 || *codePoint == 0x7F) return std::nullopt;
+  return UnicodeToCp437(*codePoint);
 }
 
 // The words of a line, one at a time, each run of blanks parting two.
@@ -148,13 +113,10 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
       // Everything after the one blank that follows the word, trailing blanks kept.
       const std::string typed = text.size() > first + 5 ? text.substr(first + 5) : std::string();
       for (std::size_t pos = 0; pos < typed.size();) {
-        char32_t codePoint = 0;
-        std::uint8_t code = 0;
-        if (!DecodeUtf8(typed, pos, codePoint) || !Cp437FromUnicode(codePoint, code)) {
-          fail("cannot type this character: " + Quoted(typed));
-        }
+        const auto code = TypedCode(NextCodePoint(typed, pos));
+        if (!code) fail("cannot type this character: " + Quoted(typed));
         step.kind = ScriptStep::Kind::Key;
-        step.key = KeyPress::Char(code);
+        step.key = KeyPress::Char(*code);
         add(step);
       }
     } else if (command == "press") {

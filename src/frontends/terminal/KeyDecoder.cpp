@@ -1,8 +1,6 @@
 #include "frontends/terminal/KeyDecoder.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
 
 #include "console/Cp437.h"
 #include "frontends/terminal/Curses.h"
@@ -18,18 +16,6 @@ constexpr char32_t kDelete = 127;
 
 // Every glyph of the code page with its code, sorted by glyph for lookup.
 // Code 0 is left out: it shares the blank with the space.
-const std::vector<std::pair<char32_t, std::uint8_t>>& GlyphIndex() {
-  static const auto index = [] {
-    std::vector<std::pair<char32_t, std::uint8_t>> entries;
-    for (int code = 1; code < 256; ++code) {
-      entries.emplace_back(Cp437ToUnicode(static_cast<std::uint8_t>(code)), static_cast<std::uint8_t>(code));
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-  }();
-  return index;
-}
-
 constexpr std::array<KeySequence, 18> kKeySequences{{
     // The keypad in application mode, whatever the NumLock state. Some
     // terminfo entries give these keys codes of their own, others none.
@@ -55,14 +41,6 @@ constexpr std::array<KeySequence, 18> kKeySequences{{
 }};
 
 }  // namespace
-
-std::optional<std::uint8_t> UnicodeToCp437(char32_t c) {
-  if (c < 0x80) return static_cast<std::uint8_t>(c);
-  const auto& index = GlyphIndex();
-  const auto found = std::lower_bound(index.begin(), index.end(), std::pair<char32_t, std::uint8_t>{c, 0});
-  if (found == index.end() || found->first != c) return std::nullopt;
-  return found->second;
-}
 
 std::optional<KeyPress> KeyForCharacter(char32_t c) {
   if (c == '\r' || c == '\n') return KeyPress::Char(kEnter);

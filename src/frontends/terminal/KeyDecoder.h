@@ -21,9 +21,6 @@ struct TerminalInput {
   static TerminalInput KeyCode(int code) { return {true, static_cast<std::uint32_t>(code)}; }
 };
 
-// The code page 437 code whose glyph is `c`, if there is one.
-std::optional<std::uint8_t> UnicodeToCp437(char32_t c);
-
 // A typed character as the PC would deliver it: Enter is 13 and Backspace 8
 // (whether the terminal sends ^H or ^?); other characters are looked up in
 // code page 437 and dropped when it has no such glyph.

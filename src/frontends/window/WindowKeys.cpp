@@ -2,6 +2,7 @@
 
 #include <SDL_keyboard.h>
 
+#include "console/Cp437.h"
 #include "frontends/terminal/KeyDecoder.h"
 
 namespace morglub {
@@ -52,29 +53,6 @@ std::optional<std::uint8_t> KeypadScanCode(SDL_Keycode sym) {
   }
 }
 
-// Decodes UTF-8; a broken sequence gives U+FFFD for its first byte.
-std::vector<char32_t> CodePoints(std::string_view utf8) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    bool whole = length != 0 && i + static_cast<std::size_t>(length) <= utf8.size();
-    for (int k = 1; whole && k < length; ++k) {
-      whole = (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0xC0) == 0x80;
-    }
-    if (!whole) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<std::size_t>(length);
-  }
-  return out;
-}
-
 }  // namespace
 
 WindowKey MapKeyDown(SDL_Keycode sym, std::uint16_t mod) {
@@ -101,8 +79,13 @@ WindowKey MapKeyDown(SDL_Keycode sym, std::uint16_t mod) {
 
 std::vector<KeyPress> MapTypedText(std::string_view utf8) {
   std::vector<KeyPress> keys;
-  for (const char32_t c : CodePoints(utf8)) {
-    if (const auto key = KeyForCharacter(c)) keys.push_back(*key);
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto c = NextCodePoint(utf8, pos);
+    if (!c) {
+      ++pos;  // a broken byte types nothing
+      continue;
+    }
+    if (const auto key = KeyForCharacter(*c)) keys.push_back(*key);
   }
   return keys;
 }
