@@ -128,18 +128,14 @@ RunResult RunHeadless(const ProgramOptions& options) {
   return Play(options, clock, keyboard, silence, LogPace::WhenFull, [&](const Screen& screen) { keyboard.Attach(screen); });
 }
 
+// A terminal that cannot be used (no terminal, an unknown TERM) is told by main.
 RunResult RunInTerminal(const ProgramOptions& options) {
-  std::optional<Terminal> terminal;
-  try {
-    terminal.emplace();
-  } catch (const std::runtime_error& error) {
-    return {1, error.what()};
-  }
-  SdlSoundOut sound(*terminal, options.mute, [&] { terminal->Bell(); });
+  Terminal terminal;
+  SdlSoundOut sound(terminal, options.mute, [&] { terminal.Bell(); });
   // Loading SDL and finding the sound device take up to a tenth of a second:
   // draw first, and open the device while the first screen is read.
-  terminal->AfterFirstScreen([&sound] { sound.OpenDevice(); });
-  return Play(options, *terminal, *terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal->Attach(screen); });
+  terminal.AfterFirstScreen([&sound] { sound.OpenDevice(); });
+  return Play(options, terminal, terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal.Attach(screen); });
 }
 
 // A window that cannot open (no SDL, no display, no font) is told by main,

@@ -25,7 +25,6 @@ class AssetFolder {
   // The path of the file, or an empty path when no folder has it.
   std::filesystem::path Find(const std::string& name) const;
 
-  const std::vector<std::filesystem::path>& Folders() const { return folders_; }
 
  private:
   std::vector<std::filesystem::path> folders_;

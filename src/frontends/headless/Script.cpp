@@ -145,7 +145,10 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
           !std::isfinite(value) || !extra.empty()) {
         fail("idle needs a number of seconds, not '" + Quoted(seconds + extra) + "'");
       }
-      if (value > kMaxIdleSeconds) fail("idle takes at most a year (31536000 seconds), not '" + Quoted(seconds) + "'");
+      if (value > kMaxIdleSeconds) {
+        fail("idle takes at most a year (" + std::to_string(static_cast<long>(kMaxIdleSeconds)) + " seconds), not '" +
+             Quoted(seconds) + "'");
+      }
       step.kind = ScriptStep::Kind::Idle;
       step.seconds = value;
       add(step);
