@@ -4,10 +4,13 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "console/Capitals.h"
 #include "console/RunTimeFailure.h"
 #include "console/Waits.h"
 #include "state/Game.h"
+#include "game/NoticePage.h"
 #include "game/TitleStory.h"
 #include "objects/GameFile.h"
 #include "objects/GameFileFormat.h"
@@ -213,11 +216,31 @@ void SayTheSavedGameFailed(Console& console) {
   console.SetColor(foreground, background);
 }
 
+// The clean-up's own troubles, and files kept earlier in this run that the
+// player has not heard of, are told on a page of their own.
+void TellKeptFiles(Game& game, const std::string& listingFailure) {
+  std::vector<std::string> lines;
+  if (!listingFailure.empty()) lines.push_back("NO GAME FILE WAS DELETED: " + listingFailure + ".");
+  for (const KeptFile& file : game.keptFiles.TakeUntold()) lines.push_back(file.name + ": " + file.why + ".");
+  if (lines.empty()) return;
+  ShowNoticePage(game.console, "THESE FILES ARE KEPT IN THE GAME FOLDER:", lines, "PRESS ANY KEY");
+}
+
 // Every game file of the folder goes, the one just loaded included: a saved
-// game can be continued once.
+// game can be continued once. A file this run could not use stays, and so
+// does everything when the folder cannot be listed.
 void BeginPlay(Game& game) {
   Console& console = game.console;
-  DeleteGameFiles(game.folder);
+  std::string listingFailure;
+  try {
+    DeleteGameFiles(game.folder, game.keptFiles);
+  } catch (const RunTimeFailure& failure) {
+    listingFailure = Capitals(failure.what());
+  }
+  // The loaded file may be gone now: from here on the game is the player's
+  // to keep.
+  game.inPlay = true;
+  TellKeptFiles(game, listingFailure);
   console.SetColor(0, 0);
   console.SetScreenMode(0);
   console.SetWidth(80);
@@ -242,10 +265,22 @@ bool GreetPlayer(Game& game) {
 void OpenGame(Game& game) {
   const auto file = FindGameFile(game.folder, game.playerName);
   if (!file) {
+    // A file of his that the search missed (a folder that could not be
+    // looked at just then) is not the clean-up's to delete.
+    if (const auto name = GameFileName(game.playerName)) game.keptFiles.Keep(*name, KeptBecause::NotFound, {}, true);
     NewGame(game);
     return;
   }
-  LoadObjects(game.folder, *file, game.lasting);
+  try {
+    LoadObjects(game.folder, *file, game.lasting);
+  } catch (const RunTimeFailure& failure) {
+    // A damaged file is told of on the page that follows; one that could not
+    // be read is told of once the new game has cleaned up.
+    const bool damaged = dynamic_cast<const DamagedGameFile*>(&failure) != nullptr;
+    game.keptFiles.Keep(*file, damaged ? KeptBecause::Damaged : KeptBecause::Unreadable,
+                        Capitals(failure.what()), damaged);
+    throw;
+  }
   if (!game.display.textOnly) {
     game.display.continuedGame = true;
     game.console.LoadScreenImage("OP.SCR");

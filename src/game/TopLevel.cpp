@@ -7,6 +7,7 @@
 #include "console/RunTimeFailure.h"
 #include "game/Endings.h"
 #include "game/MainLoop.h"
+#include "game/NoticePage.h"
 #include "game/StartUp.h"
 #include "objects/GameFileFormat.h"
 #include "puzzles/PlaceRules.h"
@@ -33,26 +34,6 @@ Ending PlayRooms(Game& game) {
   }
 }
 
-constexpr int kNoticeColumn = 5;
-constexpr int kNoticeWidth = 72;
-
-// Prints `text` from `row` on, broken between words so that no line is
-// longer than the notice is wide; returns the row after the last line.
-int PrintWrapped(Console& console, int row, std::string_view text) {
-  while (!text.empty()) {
-    std::size_t cut = text.size();
-    if (cut > kNoticeWidth) {
-      cut = text.rfind(' ', kNoticeWidth);
-      if (cut == std::string_view::npos || cut == 0) cut = kNoticeWidth;  // one long word: break it
-    }
-    console.Locate(row++, kNoticeColumn);
-    console.PrintText(text.substr(0, cut));
-    text.remove_prefix(cut);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
-  return row;
-}
-
 // What the player is told of a failure: of a damaged game file, which file,
 // what is wrong with it and that it is still there; of anything else, the
 // failure's own words.
@@ -67,18 +48,9 @@ std::string WhatWentWrong(const RunTimeFailure& failure) {
 // A game that could not go on is given up for a new one; the player is told
 // why first, in full, and reads it at his own pace.
 void TellWhyANewGameBegins(Game& game, const RunTimeFailure& failure) {
-  Console& console = game.console;
-  console.SetScreenMode(0);
-  console.SetWidth(80);
-  console.SetColor(7, 0);
-  console.ClearScreen();
   const bool damagedFile = dynamic_cast<const DamagedGameFile*>(&failure) != nullptr;
-  console.Locate(8, kNoticeColumn);
-  console.PrintText(damagedFile ? "YOUR SAVED GAME CANNOT GO ON:" : "THIS GAME CANNOT GO ON:");
-  const int row = PrintWrapped(console, 10, WhatWentWrong(failure));
-  console.Locate(row + 1, kNoticeColumn);
-  console.PrintText("A NEW GAME BEGINS.  PRESS ANY KEY");
-  console.WaitKey();
+  ShowNoticePage(game.console, damagedFile ? "YOUR SAVED GAME CANNOT GO ON:" : "THIS GAME CANNOT GO ON:",
+                 {WhatWentWrong(failure)}, "A NEW GAME BEGINS.  PRESS ANY KEY");
 }
 
 // Rooms until the game ends for good: a refused walk-out or a save that

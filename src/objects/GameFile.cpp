@@ -48,9 +48,12 @@ void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& 
 
 bool HoldsGameFile(const GameFolder& folder, std::string_view name) {
   const FileRead read = folder.Read(name, kMaxGameFileBytes);
-  if (read.outcome != FileRead::Outcome::Read) return false;
+  return read.outcome == FileRead::Outcome::Read && IsGameFileText(read.text, name);
+}
+
+bool IsGameFileText(std::string_view text, std::string_view name) {
   try {
-    ParseGameFile(read.text, name);
+    ParseGameFile(text, name);
     return true;
   } catch (const RunTimeFailure&) {
     return false;

@@ -28,4 +28,7 @@ void SaveObjects(GameFolder& folder, std::string_view name, const LastingState& 
 // Whether the file is a regular file holding a game file that loads.
 bool HoldsGameFile(const GameFolder& folder, std::string_view name);
 
+// Whether `text`, read from `name`, is a game file that loads.
+bool IsGameFileText(std::string_view text, std::string_view name);
+
 }  // namespace morglub

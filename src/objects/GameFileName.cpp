@@ -13,6 +13,16 @@ bool StandsAsTyped(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+enum class GameFileCheck { GameFile, Unreadable, Other };
+
+// What the clean-up finds under `name`, read whole just now.
+GameFileCheck ReadGameFile(const GameFolder& folder, std::string_view name) {
+  const FileRead read = folder.Read(name, kMaxGameFileBytes);
+  if (read.outcome == FileRead::Outcome::Unreadable) return GameFileCheck::Unreadable;
+  if (read.outcome != FileRead::Outcome::Read) return GameFileCheck::Other;
+  return IsGameFileText(read.text, name) ? GameFileCheck::GameFile : GameFileCheck::Other;
+}
+
 bool HasGameFileExtension(const std::string& name) {
   if (name.size() < kGameFileExtension.size()) return false;
   return SameIgnoringCase(std::string_view(name).substr(name.size() - kGameFileExtension.size()), kGameFileExtension);
@@ -53,13 +63,36 @@ std::optional<std::string> FindGameFile(const GameFolder& folder, std::string_vi
   return std::nullopt;
 }
 
-int DeleteGameFiles(GameFolder& folder) {
+int DeleteGameFiles(GameFolder& folder, KeptFiles& kept) {
   std::vector<std::string> doomed;
   for (const auto& name : folder.List()) {
-    if (HasGameFileExtension(name) && HoldsGameFile(folder, name)) doomed.push_back(name);
+    if (!HasGameFileExtension(name)) continue;
+    switch (ReadGameFile(folder, name)) {
+      case GameFileCheck::GameFile:
+        if (const KeptFile* spared = kept.Find(name); spared == nullptr) {
+          doomed.push_back(name);
+        } else if (spared->because == KeptBecause::NotFound) {
+          // The player's own game, which the start could not find: it stays.
+          kept.Keep(name, KeptBecause::Unreadable, "IT COULD NOT BE FOUND WHEN THE GAME BEGAN");
+        }
+        break;
+      case GameFileCheck::Unreadable:
+        kept.Keep(name, KeptBecause::Unreadable, "IT COULD NOT BE READ");
+        break;
+      case GameFileCheck::Other:
+        break;
+    }
   }
-  for (const auto& name : doomed) folder.Remove(name);
-  return static_cast<int>(doomed.size());
+  int deleted = 0;
+  for (const auto& name : doomed) {
+    try {
+      folder.Remove(name);
+      ++deleted;
+    } catch (const RunTimeFailure& failure) {
+      kept.Keep(name, KeptBecause::Undeletable, Capitals(failure.what()));
+    }
+  }
+  return deleted;
 }
 
 }  // namespace morglub

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/GameFolder.h"
+#include "state/KeptFiles.h"
 
 namespace morglub {
 
@@ -29,9 +30,11 @@ std::optional<std::string> GameFileName(std::string_view playerName);
 std::optional<std::string> FindGameFile(const GameFolder& folder, std::string_view playerName);
 
 // The clean-up at start: removes every regular file of `folder` whose name
-// ends in ".FIL" (any letter case) and that holds a game file. Anything else
-// is left alone. Returns how many files went; throws RunTimeFailure when the
-// folder cannot be listed or a game file cannot be removed.
-int DeleteGameFiles(GameFolder& folder);
+// ends in ".FIL" (any letter case), that it has read whole just now and that
+// holds a game file, unless `kept` spares it. Anything else is left alone. A
+// ".FIL" file it cannot read or delete goes into `kept`. Returns how many
+// files went; throws RunTimeFailure when the folder cannot be listed (then
+// nothing has gone).
+int DeleteGameFiles(GameFolder& folder, KeptFiles& kept);
 
 }  // namespace morglub

@@ -10,6 +10,7 @@
 #include "console/GameFolder.h"
 #include "console/Speaker.h"
 #include "state/Display.h"
+#include "state/KeptFiles.h"
 #include "state/LastingState.h"
 #include "state/Options.h"
 #include "state/Player.h"
@@ -41,6 +42,10 @@ struct Game {
   std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
   bool spiderGone = false;
   std::string saveFailure;  // why the last save failed, told once the room is drawn again
+  KeptFiles keptFiles;      // game files this run leaves alone, and why
+  // From the clean-up at start until the game is saved or lost: a player who
+  // leaves (a hangup, a closed window) has his game saved for him.
+  bool inPlay = false;
 
   Clock& clock() { return console.GetClock(); }
   RoomCode& currentRoom() { return lasting.header.currentRoom; }

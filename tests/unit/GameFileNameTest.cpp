@@ -132,13 +132,14 @@ TEST_F(GameFileFolder, CleanUpDeletesTheGameFilesOnlyWhateverTheirLetterCase) {
   std::filesystem::copy_file(folder_ / "BOB.FIL", folder_ / "SUB.FIL" / "INNER.FIL");
   std::filesystem::create_symlink(folder_ / "GAME.TXT", folder_ / "LINK.FIL");
 
-  EXPECT_EQ(DeleteGameFiles(folder_.Disk()), 3);
+  KeptFiles kept;
+  EXPECT_EQ(DeleteGameFiles(folder_.Disk(), kept), 3);
   EXPECT_EQ(folder_.Names(),
             (std::set<std::string>{"NOTES.FIL", "readme.fil", "GAME.TXT", "HUGE.FIL", "CUT.FIL", "SUB.FIL",
                                    "LINK.FIL"}));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "SUB.FIL" / "INNER.FIL"));
   EXPECT_EQ(folder_.Read("NOTES.FIL"), "my notes, named like a game file\r\n");
-  EXPECT_EQ(DeleteGameFiles(folder_.Disk()), 0);
+  EXPECT_EQ(DeleteGameFiles(folder_.Disk(), kept), 0);
 }
 
 // A game file is a regular file standing in the game folder itself. A link, a
@@ -165,7 +166,8 @@ TEST_P(ForeignGameFile, IsNeitherFoundNorLoadedNorDeleted) {
   LastingState state;
   EXPECT_THROW(LoadObjects(folder_.Disk(), "TESTER.FIL", state), RunTimeFailure);
   EXPECT_FALSE(HoldsGameFile(folder_.Disk(), "TESTER.FIL"));
-  DeleteGameFiles(folder_.Disk());
+  KeptFiles kept;
+  DeleteGameFiles(folder_.Disk(), kept);
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"TESTER.FIL"});  // OTHER.FIL was a game file of ours
   EXPECT_EQ(std::filesystem::symlink_status(file).type(), status.type());
   EXPECT_TRUE(std::filesystem::is_regular_file(outside / "saved.FIL"));
@@ -197,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeleteGameFiles, FailsWhenTheFolderCannotBeListed) {
   TestFolder folder;
   DiskFolder missing(folder / "missing");
-  EXPECT_THROW(DeleteGameFiles(missing), RunTimeFailure);
+  KeptFiles kept;
+  EXPECT_THROW(DeleteGameFiles(missing, kept), RunTimeFailure);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// The whole game from its first screen, played by a headless script on a
+// game folder in memory: what start-up, the endings and leaving the game do
+// with the player's files.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "MemoryFolder.h"
+#include "console/AssetFolder.h"
+#include "console/Console.h"
+#include "console/Speaker.h"
+#include "frontends/headless/Script.h"
+#include "frontends/headless/ScriptKeyboard.h"
+#include "frontends/headless/SilentSound.h"
+#include "frontends/headless/VirtualClock.h"
+#include "game/TopLevel.h"
+#include "objects/GameFile.h"
+#include "objects/Shuffle.h"
+#include "state/Game.h"
+
+namespace morglub::testing {
+
+// A saved game as the game writes it.
+inline std::string SavedGameText() {
+  Random random;
+  MemoryFolder scratch;
+  const LastingState state = ShuffleObjects(random, 7, scratch);
+  SaveObjects(scratch, "SAVED.FIL", state);
+  return scratch.files.at("SAVED.FIL");
+}
+
+struct WholeGame {
+  // Plays `script` (the headless script's lines) on the plain-text display
+  // without the file warning; every `screen` line adds to `screens`.
+  void Play(const std::string& script) {
+    std::istringstream lines(script);
+    ScriptKeyboard keyboard(ParseScript(lines, "test script"), clock, screens);
+    AssetFolder images{{}};
+    Console console{{keyboard, clock, sound, images}, DisplayKind::Mono};
+    keyboard.Attach(console.GetScreen());
+    Speaker speaker{clock, sound};
+    Game game{console, speaker, folder, GameOptions{"O", 7, kDefaultStepMs, true}};
+    try {
+      RunGame(game);
+    } catch (const PowerOff&) {
+      // the script has no line left
+    }
+  }
+
+  // The text of every screen written, without the attributes.
+  std::string ScreenText() const {
+    std::istringstream dumps(screens.str());
+    std::string text;
+    bool inText = false;
+    for (std::string line; std::getline(dumps, line);) {
+      if (line.rfind("=== ", 0) == 0) inText = line.rfind("=== screen", 0) == 0;
+      text += inText ? line + "\n" : "";
+    }
+    return text;
+  }
+
+  VirtualClock clock;
+  SilentSound sound;
+  MemoryFolder folder;
+  std::ostringstream screens;
+};
+
+}  // namespace morglub::testing
