@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/RunTimeFailure.h"
 #include "objects/BuiltInTables.h"
 #include "objects/GameFile.h"
 #include "objects/GameFileFormat.h"
@@ -80,8 +81,14 @@ LastingState ShuffleObjects(Random& random, int seconds, GameFolder& folder) {
   // Only a starting file of ours (left by a game stopped half-way) is
   // replaced; anything else of that name is the player's, and the game
   // starts from the state in memory all the same.
+  // The file is only scratch: where it cannot be written (a full disk, a
+  // folder that cannot be written) the game is played from memory all the
+  // same, and a SAVE later says why it fails.
   if (folder.KindOf(kStartingGameFileName) == EntryKind::Missing || HoldsGameFile(folder, kStartingGameFileName)) {
-    SaveObjects(folder, kStartingGameFileName, start, Durability::Scratch);
+    try {
+      SaveObjects(folder, kStartingGameFileName, start, Durability::Scratch);
+    } catch (const WriteFailure&) {
+    }
   }
   return start;
 }

@@ -21,10 +21,10 @@ ObjectTable ShuffledObjectTable(const std::function<double()>& nextFraction);
 
 // Seeds `random` with `seconds` (0..59, the clock's seconds), shuffles, and
 // writes the starting game to "ARTICAL.FIL" in `folder`, unless something
-// there of that name is not a game file of ours: that is left alone. Returns
-// the starting state just as loading that file gives it. Throws
-// RunTimeFailure when the file cannot be written and std::out_of_range for
-// seconds outside 0..59.
+// there of that name is not a game file of ours: that is left alone, and so
+// is a file that cannot be written. Returns the starting state just as
+// loading that file gives it. Throws std::out_of_range for seconds outside
+// 0..59.
 LastingState ShuffleObjects(Random& random, int seconds, GameFolder& folder);
 
 }  // namespace morglub

@@ -181,11 +181,16 @@ TEST(ShuffleObjects, RefusesSecondsOutsideAMinute) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(ShuffleObjects, FailsAsARunTimeFailureWhenTheFileCannotBeWritten) {
+// The starting file is scratch: the game starts from memory without it.
+TEST(ShuffleObjects, GivesTheSameStartWhenTheFileCannotBeWritten) {
   TestFolder folder;
   Random random;
+  const LastingState written = ShuffleObjects(random, 3, folder.Disk());
   DiskFolder missing(folder / "no such folder");
-  EXPECT_THROW(ShuffleObjects(random, 3, missing), WriteFailure);
+  const LastingState unwritten = ShuffleObjects(random, 3, missing);
+  EXPECT_EQ(unwritten.header, written.header);
+  EXPECT_EQ(unwritten.objects, written.objects);
+  EXPECT_FALSE(std::filesystem::exists(folder / "no such folder"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "MemoryFolder.h"
 #include "console/AssetFolder.h"
 #include "console/Console.h"
+#include "console/MessageLog.h"
 #include "console/Speaker.h"
 #include "frontends/headless/Script.h"
 #include "frontends/headless/ScriptKeyboard.h"
@@ -32,13 +33,16 @@ inline std::string SavedGameText() {
 
 struct WholeGame {
   // Plays `script` (the headless script's lines) on the plain-text display
-  // without the file warning; every `screen` line adds to `screens`.
+  // without the file warning; every `screen` line adds to `screens`, every
+  // text on the message lines to `messages`.
   void Play(const std::string& script) {
     std::istringstream lines(script);
     ScriptKeyboard keyboard(ParseScript(lines, "test script"), clock, screens);
     AssetFolder images{{}};
     Console console{{keyboard, clock, sound, images}, DisplayKind::Mono};
     keyboard.Attach(console.GetScreen());
+    MessageLog messageLog(clock, clock.Now(), messages, LogPace::LineByLine);
+    console.SetTextListener(&messageLog);
     Speaker speaker{clock, sound};
     Game game{console, speaker, folder, GameOptions{"O", 7, kDefaultStepMs, true}};
     try {
@@ -64,6 +68,7 @@ struct WholeGame {
   SilentSound sound;
   MemoryFolder folder;
   std::ostringstream screens;
+  std::ostringstream messages;
 };
 
 }  // namespace morglub::testing
