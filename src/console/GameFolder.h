@@ -46,6 +46,11 @@ class GameFolder {
   // Throws RunTimeFailure when the file is there and cannot be removed.
   virtual void Remove(std::string_view name) = 0;
 
+  // Gives the file `from` the name `to`, unless something stands under `to`
+  // already: then nothing changes and it returns false. Throws
+  // RunTimeFailure when it cannot.
+  virtual bool RenameWithoutReplacing(std::string_view from, std::string_view to) = 0;
+
   // Where `name` is, as a message names it.
   virtual std::string Describe(std::string_view name) const = 0;
 };

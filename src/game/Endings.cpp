@@ -1,6 +1,8 @@
 #include "game/Endings.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/Capitals.h"
 #include "console/RunTimeFailure.h"
@@ -13,6 +15,8 @@
 
 namespace morglub {
 namespace {
+
+constexpr int kDamagedNoticeRow = 20;  // the first message line
 
 bool MonsterIsDead(const Game& game) { return game.lasting.objects[object::kMonster].IsDead(); }
 
@@ -50,12 +54,39 @@ void Congratulate(Game& game) {
   console.PrintText(" YOU ARE NOW A MEMBER OF THE MORGLUB SOCIETY OF AMERICA");
 }
 
+constexpr std::string_view kDamagedSuffix = ".damaged";
+constexpr int kMostDamagedCopies = 1000;
+
+// A damaged file that start-up found and left in the folder stays the
+// player's to look at: before a save takes its name it is moved aside under
+// a name that says what it is, never over an older one. Returns that name,
+// or nothing when there was nothing to move.
+std::optional<std::string> MoveDamagedFileAside(Game& game, const std::string& name) {
+  const KeptFile* damaged = game.keptFiles.Find(name, KeptBecause::Damaged);
+  if (damaged == nullptr || damaged->name != name) return std::nullopt;
+  if (game.folder.KindOf(name) != EntryKind::RegularFile) return std::nullopt;
+  for (int copy = 0; copy < kMostDamagedCopies; ++copy) {
+    const std::string aside = name + std::string(kDamagedSuffix) + (copy > 0 ? "." + std::to_string(copy) : "");
+    if (game.folder.RenameWithoutReplacing(name, aside)) {
+      game.keptFiles.Forget(name, KeptBecause::Damaged);
+      return aside;
+    }
+  }
+  throw RunTimeFailure("cannot move the damaged file " + name + " aside: too many damaged copies");
+}
+
 // Writes the game under the player's name. A player without a name has no
-// file (a new game every time); a save that cannot be written is told.
-bool Save(Game& game) {
+// file (a new game every time); a save that cannot be written is told. A
+// damaged file moved out of the way is told on the message lines, unless
+// the save is a silent one.
+bool Save(Game& game, bool silent = false) {
   const std::optional<std::string> name = GameFileName(game.playerName);
   if (!name) return true;
   try {
+    if (const auto aside = MoveDamagedFileAside(game, *name); aside && !silent) {
+      game.console.Locate(kDamagedNoticeRow, 5);
+      game.console.PrintText("YOUR DAMAGED GAME FILE IS KEPT AS " + *aside);
+    }
     SaveObjects(game.folder, *name, game.lasting);
     return true;
   } catch (const WriteFailure& failure) {

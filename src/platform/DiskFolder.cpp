@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -84,6 +85,25 @@ void DiskFolder::Remove(std::string_view name) {
   if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
     throw RunTimeFailure("cannot delete the game file " + file.string() + ": " + std::strerror(errno));
   }
+}
+
+bool DiskFolder::RenameWithoutReplacing(std::string_view from, std::string_view to) {
+  const std::filesystem::path source = folder_ / from;
+  const std::filesystem::path target = folder_ / to;
+  if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  int error = errno;
+  if (error == EINVAL || error == ENOSYS) {
+    // A file system that cannot rename without replacing: a second name
+    // that cannot be taken if it exists, then the first name goes.
+    if (::link(source.c_str(), target.c_str()) == 0) {
+      ::unlink(source.c_str());
+      return true;
+    }
+    error = errno;
+  }
+  if (error == EEXIST) return false;
+  throw RunTimeFailure("cannot rename " + source.string() + " to " + target.filename().string() + ": " +
+                       std::strerror(error));
 }
 
 std::string DiskFolder::Describe(std::string_view name) const { return (folder_ / name).string(); }

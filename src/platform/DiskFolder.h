@@ -16,6 +16,7 @@ class DiskFolder : public GameFolder {
   FileRead Read(std::string_view name, std::size_t maxBytes) const override;
   void WriteAtomically(std::string_view name, std::string_view contents, Durability durability) override;
   void Remove(std::string_view name) override;
+  bool RenameWithoutReplacing(std::string_view from, std::string_view to) override;
   std::string Describe(std::string_view name) const override;
 
   const std::filesystem::path& Path() const { return folder_; }

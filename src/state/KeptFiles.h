@@ -52,6 +52,13 @@ class KeptFiles {
     return found == files_.end() ? nullptr : &*found;
   }
 
+  // Forgets the record of exactly `name` for `because`.
+  void Forget(std::string_view name, KeptBecause because) {
+    files_.erase(std::remove_if(files_.begin(), files_.end(),
+                                [&](const KeptFile& file) { return file.name == name && file.because == because; }),
+                 files_.end());
+  }
+
   // The records the player has not yet been told of, marked as told now.
   std::vector<KeptFile> TakeUntold() {
     std::vector<KeptFile> untold;

@@ -48,6 +48,14 @@ class MemoryFolder : public GameFolder {
     if (Fails(faults.remove, name)) throw RunTimeFailure("cannot delete the game file memory/" + std::string(name));
     files.erase(std::string(name));
   }
+  bool RenameWithoutReplacing(std::string_view from, std::string_view to) override {
+    const auto file = files.find(std::string(from));
+    if (file == files.end()) throw RunTimeFailure("cannot rename memory/" + std::string(from) + ": no such file");
+    if (files.contains(std::string(to))) return false;
+    files[std::string(to)] = file->second;
+    files.erase(std::string(from));
+    return true;
+  }
   std::string Describe(std::string_view name) const override { return "memory/" + std::string(name); }
 
   std::map<std::string, std::string> files;
