@@ -88,11 +88,14 @@ class SoundOut {
   virtual void Bell(double at) = 0;
 };
 
-// Thrown by a front end when the machine is switched off under the game (the
-// script of a headless run has no line left, or the player closed the
-// terminal). The game unwinds without saving or cleaning up anything.
+// Thrown by a front end when the machine is switched off under the game: the
+// script of a headless run has no line left, or the player left (the
+// terminal hung up or was closed, a signal asked the game to end, the window
+// was closed). A game in play is saved for a player who left, as SAVE would
+// save it; nothing else is saved or cleaned up.
 struct PowerOff {
   int exitStatus = 0;
+  bool playerLeft = false;
 };
 
 }  // namespace morglub

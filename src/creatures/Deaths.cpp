@@ -139,6 +139,7 @@ void KillCreature(Game& game) {
 }
 
 void PlayerKilled(Game& game) {
+  game.inPlay = false;  // lost, even if the player leaves before the end
   for (const std::string_view tune : kFuneralTunes) game.speaker.PlayTune(tune);
   Notice(game.console, "THE " + game.creature.name + " KILLED YOU");
   ClearMessageLines(game.console);

@@ -32,10 +32,10 @@ void BeatenScreen(Game& game) {
 // The walk out with the MONSTER alive: back into the court yard, on the cell
 // the player stood on before the step that led out.
 void RefuseTheWalkOut(Game& game) {
-  SayAWhile(game.console, "MONSTER IS ALIVE");
   game.lasting.header.entryRow = game.player.prevRow;
   game.lasting.header.entryCol = game.player.prevCol;
   game.currentRoom() = place::kCourtYard;
+  SayAWhile(game.console, "MONSTER IS ALIVE");
 }
 
 // The win: the picture of the way out on a colour display, words elsewhere.
@@ -76,18 +76,19 @@ std::optional<std::string> MoveDamagedFileAside(Game& game, const std::string& n
 }
 
 // Writes the game under the player's name. A player without a name has no
-// file (a new game every time); a save that cannot be written is told. A
-// damaged file moved out of the way is told on the message lines, unless
-// the save is a silent one.
-bool Save(Game& game, bool silent = false) {
+// file (a new game every time); a save that cannot be written is told, and
+// so is a damaged file moved out of its way (`movedAside`). Afterwards the
+// game is no longer in play.
+bool Save(Game& game, std::optional<std::string>& movedAside) {
   const std::optional<std::string> name = GameFileName(game.playerName);
-  if (!name) return true;
+  if (!name) {
+    game.inPlay = false;
+    return true;
+  }
   try {
-    if (const auto aside = MoveDamagedFileAside(game, *name); aside && !silent) {
-      game.console.Locate(kDamagedNoticeRow, 5);
-      game.console.PrintText("YOUR DAMAGED GAME FILE IS KEPT AS " + *aside);
-    }
+    movedAside = MoveDamagedFileAside(game, *name);
     SaveObjects(game.folder, *name, game.lasting);
+    game.inPlay = false;
     return true;
   } catch (const WriteFailure& failure) {
     game.saveFailure = Capitals(failure.Why());
@@ -115,9 +116,11 @@ bool EndGame(Game& game, Ending why) {
   console.SetWidth(80);
   header.entryRow = game.player.row;
   header.entryCol = game.player.col;
+  game.player.placed = false;  // the header names his cell from here on
   console.ClearScreen();
 
   if (why == Ending::Quit || why == Ending::Killed) {
+    game.inPlay = false;
     BeatenScreen(game);  // a lost game is not saved: the one loaded at start is gone
     LetTheScreenGo(game);
     return true;
@@ -131,14 +134,20 @@ bool EndGame(Game& game, Ending why) {
     RefuseTheWalkOut(game);
     return false;
   }
-  if (walkedOut) {
-    Congratulate(game);
-    score += kWinBonus;
-  }
+  if (walkedOut) score += kWinBonus;
   header.score = score;
+  // Saved before the pictures and the card, so that a player who leaves
+  // while they show has lost nothing.
+  std::optional<std::string> movedAside;
+  const bool saved = Save(game, movedAside);
+  if (walkedOut) Congratulate(game);
   console.Locate(13, 5);
   console.PrintUsing("YOUR SCORE IS #### OUT OF 3100", {static_cast<double>(score)});
-  if (!Save(game)) {
+  if (movedAside) {
+    console.Locate(kDamagedNoticeRow, 5);
+    console.PrintText("YOUR DAMAGED GAME FILE IS KEPT AS " + *movedAside);
+  }
+  if (!saved) {
     if (why == Ending::Saved) return false;  // back to the room, nothing lost
     console.Locate(15, 5);
     console.PrintText("THE GAME COULD NOT BE SAVED: " + game.saveFailure);
@@ -146,6 +155,28 @@ bool EndGame(Game& game, Ending why) {
   }
   LetTheScreenGo(game);
   return true;
+}
+
+void SaveForAPlayerWhoLeft(Game& game) {
+  if (!game.inPlay) return;
+  PlayerState& player = game.player;
+  GameHeader& header = game.lasting.header;
+  if (player.placed) {
+    // A step still being worked out (into a wall or furniture, or onto a
+    // thing he could not carry) is not where he stands: the cell he came
+    // from is.
+    const bool settled = InsideRoom(player.row, player.col) && !player.pickupRefused &&
+                         game.room.featureGrid[player.row][player.col] == kFree;
+    header.entryRow = settled ? player.row : player.prevRow;
+    header.entryCol = settled ? player.col : player.prevCol;
+  }
+  header.score = ComputeScore(game.lasting.objects);
+  std::optional<std::string> movedAside;
+  if (!Save(game, movedAside)) {
+    const std::string why = game.saveFailure;
+    game.saveFailure.clear();
+    throw RunTimeFailure("the game could not be saved as the player left: " + why);
+  }
 }
 
 void TellWhatEndGameLeft(Game& game) {

@@ -19,4 +19,9 @@ bool EndGame(Game& game, Ending why);
 // Says, once the room is drawn again, why a save failed; nothing otherwise.
 void TellWhatEndGameLeft(Game& game);
 
+// The player left (a hangup, a closed window) while his game was in play:
+// saves it as SAVE would, showing nothing. Throws RunTimeFailure when it
+// cannot be saved.
+void SaveForAPlayerWhoLeft(Game& game);
+
 }  // namespace morglub

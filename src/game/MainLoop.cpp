@@ -87,6 +87,7 @@ void MainLoop(Game& game) {
   player.pickupRefused = false;
   player.row = std::clamp(game.lasting.header.entryRow, 1, kGridRows);
   player.col = std::clamp(game.lasting.header.entryCol, 1, kGridCols);
+  player.placed = true;
   player.prevRow = 20;  // so the first redraw blanks a cell below the map
   player.prevCol = 1;
   console.SetColor(7, 0);

@@ -23,6 +23,7 @@ namespace {
 // Returns why the game ended.
 Ending PlayRooms(Game& game) {
   for (;;) {
+    game.player.placed = false;
     try {
       EnterRoom(game);
       RunEnteringRules(game);
@@ -63,17 +64,23 @@ void PlayToTheEnd(Game& game) {
 }  // namespace
 
 void RunGame(Game& game) {
-  if (GreetPlayer(game)) {
-    // From the name on, the first failure gives the player a new game; a
-    // failure after that ends the program.
-    try {
-      OpenGame(game);
-      PlayToTheEnd(game);
-    } catch (const RunTimeFailure& failure) {
-      TellWhyANewGameBegins(game, failure);
-      NewGame(game, NewGameReason::SavedGameFailed);
-      PlayToTheEnd(game);
+  try {
+    if (GreetPlayer(game)) {
+      // From the name on, the first failure gives the player a new game; a
+      // failure after that ends the program.
+      try {
+        OpenGame(game);
+        PlayToTheEnd(game);
+      } catch (const RunTimeFailure& failure) {
+        game.inPlay = false;  // given up for a new one
+        TellWhyANewGameBegins(game, failure);
+        NewGame(game, NewGameReason::SavedGameFailed);
+        PlayToTheEnd(game);
+      }
     }
+  } catch (const PowerOff& off) {
+    if (off.playerLeft) SaveForAPlayerWhoLeft(game);
+    throw;
   }
   game.console.GetKeyboard().GameEnding();
 }

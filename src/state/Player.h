@@ -11,6 +11,7 @@ struct PlayerState {
   int prevRow = 20;  // the cell before the last key
   int prevCol = 1;
   bool pickupRefused = false;  // the last step onto an object found six full slots
+  bool placed = false;         // stands in the room's loop; until then the header names his cell
   RoomCode roomLeft;           // the room last left through a wall
 };
 

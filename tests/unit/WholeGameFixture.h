@@ -31,25 +31,56 @@ inline std::string SavedGameText() {
   return scratch.files.at("SAVED.FIL");
 }
 
+// The player leaves (the terminal hangs up) where the script ends.
+class LeavingKeyboard : public Keyboard {
+ public:
+  explicit LeavingKeyboard(Keyboard& script) : script_(script) {}
+  std::optional<KeyPress> Poll() override {
+    try {
+      return script_.Poll();
+    } catch (const PowerOff&) {
+      throw kHangup;
+    }
+  }
+  void WaitForKey(double deadline) override {
+    try {
+      script_.WaitForKey(deadline);
+    } catch (const PowerOff&) {
+      throw kHangup;
+    }
+  }
+  void DiscardTyped() override { script_.DiscardTyped(); }
+  void GameEnding() override { script_.GameEnding(); }
+
+ private:
+  static constexpr PowerOff kHangup{129, true};
+  Keyboard& script_;
+};
+
 struct WholeGame {
+  enum class AtTheEnd { ScriptRunsOut, PlayerLeaves };
+
   // Plays `script` (the headless script's lines) on the plain-text display
   // without the file warning; every `screen` line adds to `screens`, every
-  // text on the message lines to `messages`.
-  void Play(const std::string& script) {
+  // text on the message lines to `messages`. Returns whether the player left.
+  bool Play(const std::string& script, AtTheEnd end = AtTheEnd::ScriptRunsOut) {
     std::istringstream lines(script);
-    ScriptKeyboard keyboard(ParseScript(lines, "test script"), clock, screens);
+    ScriptKeyboard scriptKeyboard(ParseScript(lines, "test script"), clock, screens);
+    LeavingKeyboard leaving(scriptKeyboard);
+    Keyboard& keyboard = end == AtTheEnd::PlayerLeaves ? static_cast<Keyboard&>(leaving) : scriptKeyboard;
     AssetFolder images{{}};
     Console console{{keyboard, clock, sound, images}, DisplayKind::Mono};
-    keyboard.Attach(console.GetScreen());
+    scriptKeyboard.Attach(console.GetScreen());
     MessageLog messageLog(clock, clock.Now(), messages, LogPace::LineByLine);
     console.SetTextListener(&messageLog);
     Speaker speaker{clock, sound};
     Game game{console, speaker, folder, GameOptions{"O", 7, kDefaultStepMs, true}};
     try {
       RunGame(game);
-    } catch (const PowerOff&) {
-      // the script has no line left
+    } catch (const PowerOff& off) {
+      return off.playerLeft;
     }
+    return false;
   }
 
   // The text of every screen written, without the attributes.

@@ -68,7 +68,7 @@ struct Terminal::Impl {
   void CheckSignals() {
     const SignalPipe::Arrivals arrivals = signals.Take();
     if (arrivals.endingSignal != 0 && endingSignal == 0) endingSignal = arrivals.endingSignal;
-    if (endingSignal != 0) throw PowerOff{128 + endingSignal};
+    if (endingSignal != 0) throw PowerOff{128 + endingSignal, true};
     if (arrivals.resized) FollowResize();
   }
 

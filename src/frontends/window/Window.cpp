@@ -221,7 +221,7 @@ struct Window::Impl {
   // Stops the game once the window was closed (again on every later call,
   // should anything try to carry on).
   void CheckClosing() const {
-    if (closing) throw PowerOff{kWindowClosedStatus};
+    if (closing) throw PowerOff{kWindowClosedStatus, true};
   }
 
   void Service() {
