@@ -162,13 +162,9 @@ void SaveForAPlayerWhoLeft(Game& game) {
   PlayerState& player = game.player;
   GameHeader& header = game.lasting.header;
   if (player.placed) {
-    // A step still being worked out (into a wall or furniture, or onto a
-    // thing he could not carry) is not where he stands: the cell he came
-    // from is.
-    const bool settled = InsideRoom(player.row, player.col) && !player.pickupRefused &&
-                         game.room.featureGrid[player.row][player.col] == kFree;
-    header.entryRow = settled ? player.row : player.prevRow;
-    header.entryCol = settled ? player.col : player.prevCol;
+    // A step still being worked out (a bump, a pick-up) has not happened.
+    header.entryRow = player.settledRow;
+    header.entryCol = player.settledCol;
   }
   header.score = ComputeScore(game.lasting.objects);
   std::optional<std::string> movedAside;

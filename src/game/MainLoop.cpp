@@ -43,6 +43,8 @@ void Redraw(Game& game) {
   }
   player.pickupRefused = false;
   DrawCell(console, player.row, player.col, glyph::kPlayerMarker);
+  player.settledRow = player.row;
+  player.settledCol = player.col;
 }
 
 // The first beat after `now` on the beat's even steps from `nextBeat`,

@@ -12,6 +12,8 @@ struct PlayerState {
   int prevCol = 1;
   bool pickupRefused = false;  // the last step onto an object found six full slots
   bool placed = false;         // stands in the room's loop; until then the header names his cell
+  int settledRow = 5;          // his cell once the last key was worked out (a step may still be under way)
+  int settledCol = 10;
   RoomCode roomLeft;           // the room last left through a wall
 };
 

@@ -119,6 +119,7 @@ TEST_F(WindowTest, F12WritesTheScreenAsPngAndShowsANoteWithoutTouchingTheScreen)
   EXPECT_EQ(files, 2);
 }
 
+// The player left: the game in play is saved for him.
 TEST_F(WindowTest, ClosingTheWindowStopsTheGameAsCtrlCDoes) {
   SDL_Event event{};
   event.type = SDL_QUIT;
@@ -128,6 +129,7 @@ TEST_F(WindowTest, ClosingTheWindowStopsTheGameAsCtrlCDoes) {
     FAIL() << "the game went on";
   } catch (const PowerOff& off) {
     EXPECT_EQ(off.exitStatus, kWindowClosedStatus);
+    EXPECT_TRUE(off.playerLeft);
   }
   // Whatever the game tries next stops it again.
   EXPECT_THROW(window->Poll(), PowerOff);
