@@ -51,6 +51,16 @@ class GameFolder {
   // RunTimeFailure when it cannot.
   virtual bool RenameWithoutReplacing(std::string_view from, std::string_view to) = 0;
 
+  // Holds the game file `name` (in any letter case) for this run, so that a
+  // second game of the same name cannot continue or replace it meanwhile;
+  // holding another name lets go of the first. Nothing is left held when
+  // the program ends, however it ends. Returns false when another running
+  // game holds it; a folder where nothing can be held never refuses.
+  virtual bool HoldName(std::string_view name) = 0;
+
+  // Whether another running game holds the game file `name`.
+  virtual bool HeldElsewhere(std::string_view name) const = 0;
+
   // Where `name` is, as a message names it.
   virtual std::string Describe(std::string_view name) const = 0;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/Capitals.h"
@@ -97,6 +99,32 @@ void DetectDisplay(Game& game) {
 
 bool AnswersYes(Game& game) { return game.console.WaitKey() == KeyPress::Char('Y'); }
 
+// Where the name page asks for the name, and where it says that a name is
+// taken.
+struct NamePrompt {
+  int row;
+  int col;
+  int refusalRow;
+  std::string_view prompt;
+};
+
+// Asks for the first name until no other running game holds its file. After
+// a refusal an empty answer ends the game (returns false).
+bool TakeName(Game& game, const NamePrompt& page) {
+  Console& console = game.console;
+  for (bool refused = false;; refused = true) {
+    console.Locate(page.row, page.col);
+    game.playerName = console.InputLine(page.prompt);
+    if (refused && game.playerName.empty()) return false;
+    const std::optional<std::string> file = GameFileName(game.playerName);
+    if (!file || game.folder.HoldName(*file)) return true;
+    console.Locate(page.refusalRow, 4);
+    console.PrintText("THIS GAME IS BEING PLAYED ELSEWHERE: ANOTHER NAME, OR ENTER TO STOP", false);
+    console.Locate(page.row, page.col);
+    console.PrintText(std::string(page.prompt.size() + game.playerName.size(), ' '), false);
+  }
+}
+
 bool TextWay(Game& game) {
   Console& console = game.console;
   if (game.options.argument != "O") {
@@ -146,9 +174,7 @@ bool TextWay(Game& game) {
   Pause(game, 5);
   console.ClearScreen();
 
-  console.Locate(10, 5);
-  game.playerName = console.InputLine("PLEASE ENTER YOUR FIRST NAME ");
-  return true;
+  return TakeName(game, {10, 5, 12, "PLEASE ENTER YOUR FIRST NAME "});
 }
 
 bool PictureWay(Game& game) {
@@ -175,9 +201,7 @@ bool PictureWay(Game& game) {
   console.ClearScreen();
   console.LoadScreenImage("nam.scr");
   console.SetColor(14, 1);
-  console.Locate(3, 58);
-  game.playerName = console.InputLine("");
-  return true;
+  return TakeName(game, {3, 58, 5, ""});
 }
 
 void ShowStory(Game& game) {

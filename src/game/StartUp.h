@@ -6,8 +6,9 @@ namespace morglub {
 
 struct Game;
 
-// Runs from the first screen to the name the player types. Returns false
-// when the player chose to stop at the file warning.
+// Runs from the first screen to the name the player types, and holds that
+// name's game file for this run. Returns false when the player chose to stop
+// at the file warning, or at the name page when his name was taken.
 bool GreetPlayer(Game& game);
 
 // Loads the player's game, or (when there is none) a new one; shows the

@@ -69,6 +69,7 @@ int DeleteGameFiles(GameFolder& folder, KeptFiles& kept) {
     if (!HasGameFileExtension(name)) continue;
     switch (ReadGameFile(folder, name)) {
       case GameFileCheck::GameFile:
+        if (folder.HeldElsewhere(name)) break;  // a game in play elsewhere
         if (const KeptFile* spared = kept.Find(name); spared == nullptr) {
           doomed.push_back(name);
         } else if (spared->because == KeptBecause::NotFound) {

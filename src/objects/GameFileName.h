@@ -31,7 +31,8 @@ std::optional<std::string> FindGameFile(const GameFolder& folder, std::string_vi
 
 // The clean-up at start: removes every regular file of `folder` whose name
 // ends in ".FIL" (any letter case), that it has read whole just now and that
-// holds a game file, unless `kept` spares it. Anything else is left alone. A
+// holds a game file, unless `kept` spares it or another running game holds
+// it. Anything else is left alone. A
 // ".FIL" file it cannot read or delete goes into `kept`. Returns how many
 // files went; throws RunTimeFailure when the folder cannot be listed (then
 // nothing has gone).

@@ -1,9 +1,11 @@
 #include "platform/DiskFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,14 @@ class Descriptor {
  private:
   int fd_;
 };
+
+// ".NAME.FIL.lock": hidden, and not ending in ".FIL", so it is never taken for
+// a game file.
+std::string LockFileName(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "." + upper + ".lock";
+}
 
 EntryKind KindAt(const std::filesystem::path& path) {
   struct stat info {};
@@ -104,6 +114,57 @@ bool DiskFolder::RenameWithoutReplacing(std::string_view from, std::string_view 
   if (error == EEXIST) return false;
   throw RunTimeFailure("cannot rename " + source.string() + " to " + target.filename().string() + ": " +
                        std::strerror(error));
+}
+
+DiskFolder::~DiskFolder() { LetGoOfName(); }
+
+void DiskFolder::LetGoOfName() {
+  if (heldLock_ < 0) return;
+  // Removed while still locked: a game that opened it meanwhile finds, once
+  // it has the lock, that the name no longer leads to its file, and tries
+  // again.
+  ::unlink((folder_ / heldLockName_).c_str());
+  ::close(heldLock_);
+  heldLock_ = -1;
+}
+
+bool DiskFolder::HoldName(std::string_view name) {
+  // An advisory lock on a hidden lock file of the name in capitals: the
+  // kernel lets go of it when the process ends, so a crash leaves no stale
+  // lock (only the file, which the next game locks again).
+  const std::string lockName = LockFileName(name);
+  if (heldLock_ >= 0 && lockName == heldLockName_) return true;
+  const std::filesystem::path lockFile = folder_ / lockName;
+  for (;;) {
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return true;  // a folder that cannot be written cannot be saved into either
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      return error != EWOULDBLOCK;
+    }
+    struct stat locked {};
+    struct stat named {};
+    if (::fstat(fd, &locked) == 0 && ::lstat(lockFile.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
+        locked.st_dev == named.st_dev) {
+      LetGoOfName();
+      heldLock_ = fd;
+      heldLockName_ = lockName;
+      return true;
+    }
+    ::close(fd);  // its holder removed it as we opened it: take the new one
+  }
+}
+
+bool DiskFolder::HeldElsewhere(std::string_view name) const {
+  const std::string lockName = LockFileName(name);
+  if (heldLock_ >= 0 && lockName == heldLockName_) return false;  // ours
+  const std::filesystem::path lockFile = folder_ / lockName;
+  const Descriptor fd(::open(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+  if (fd.Get() < 0) return false;
+  // A lock taken here for a moment shows that nobody else holds it; closing
+  // the descriptor lets go of it again.
+  return ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 std::string DiskFolder::Describe(std::string_view name) const { return (folder_ / name).string(); }

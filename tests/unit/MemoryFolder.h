@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "console/GameFolder.h"
@@ -56,11 +57,14 @@ class MemoryFolder : public GameFolder {
     files.erase(std::string(from));
     return true;
   }
+  bool HoldName(std::string_view name) override { return !heldElsewhere.contains(std::string(name)); }
+  bool HeldElsewhere(std::string_view name) const override { return heldElsewhere.contains(std::string(name)); }
   std::string Describe(std::string_view name) const override { return "memory/" + std::string(name); }
 
   std::map<std::string, std::string> files;
   std::optional<std::string> writeFailure;  // why every write fails, or none
   mutable Faults faults;
+  std::set<std::string> heldElsewhere;  // names another running game holds
 
  private:
   static bool Fails(int& count) {
