@@ -58,6 +58,10 @@ class GameFolder {
   // game holds it; a folder where nothing can be held never refuses.
   virtual bool HoldName(std::string_view name) = 0;
 
+  // Removes what saves stopped half-way (a killed program) left behind, except
+  // where a running game may still be writing.
+  virtual void RemoveAbandonedTemporaryFiles() = 0;
+
   // Whether another running game holds the game file `name`.
   virtual bool HeldElsewhere(std::string_view name) const = 0;
 

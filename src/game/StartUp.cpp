@@ -256,6 +256,7 @@ void TellKeptFiles(Game& game, const std::string& listingFailure) {
 void BeginPlay(Game& game) {
   Console& console = game.console;
   std::string listingFailure;
+  game.folder.RemoveAbandonedTemporaryFiles();
   try {
     DeleteGameFiles(game.folder, game.keptFiles);
   } catch (const RunTimeFailure& failure) {

@@ -29,7 +29,8 @@ class TemporaryFile {
     // A hidden name that does not end in ".FIL", so that an interrupted save
     // never looks like a game file.
     const std::filesystem::path folder = beside.has_parent_path() ? beside.parent_path() : ".";
-    std::string pattern = (folder / ("." + beside.filename().string() + ".XXXXXX")).string();
+    std::string pattern =
+        (folder / ("." + beside.filename().string() + "." + std::string(kTemporarySuffixLength, 'X'))).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = ::mkstemp(name.data());

@@ -10,6 +10,10 @@
 
 namespace morglub {
 
+// The temporary file of a write to "NAME" is ".NAME." and this many letters
+// or digits.
+inline constexpr std::size_t kTemporarySuffixLength = 6;
+
 // Throws WriteFailure when the file cannot be created, written or renamed;
 // then no temporary file is left behind and the old file is unchanged.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +40,27 @@ std::string LockFileName(std::string_view name) {
   std::string upper(name);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return "." + upper + ".lock";
+}
+
+// The file a temporary file was to become, when `name` is one of ours:
+// ".NAME.FIL.XXXXXX" with six letters or digits.
+std::optional<std::string> TemporaryFileOf(const std::string& name) {
+  constexpr std::size_t kSuffix = 1 + kTemporarySuffixLength;  // ".XXXXXX"
+  constexpr std::string_view kExtension = ".FIL";
+  if (name.size() < 1 + kExtension.size() + 1 + kSuffix || name.front() != '.') return std::nullopt;
+  const std::string target = name.substr(1, name.size() - 1 - kSuffix);
+  const std::string suffix = name.substr(name.size() - kSuffix);
+  if (suffix.front() != '.' || !std::all_of(suffix.begin() + 1, suffix.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0;
+      })) {
+    return std::nullopt;
+  }
+  const std::string ending = target.substr(target.size() - kExtension.size());
+  if (!std::equal(ending.begin(), ending.end(), kExtension.begin(), kExtension.end(),
+                  [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; })) {
+    return std::nullopt;
+  }
+  return target;
 }
 
 EntryKind KindAt(const std::filesystem::path& path) {
@@ -153,6 +176,16 @@ bool DiskFolder::HoldName(std::string_view name) {
       return true;
     }
     ::close(fd);  // its holder removed it as we opened it: take the new one
+  }
+}
+
+void DiskFolder::RemoveAbandonedTemporaryFiles() {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const std::optional<std::string> savedAs = TemporaryFileOf(name);
+    if (!savedAs || HeldElsewhere(*savedAs) || KindAt(it->path()) != EntryKind::RegularFile) continue;
+    ::unlink(it->path().c_str());
   }
 }
 

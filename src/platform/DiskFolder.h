@@ -22,6 +22,7 @@ class DiskFolder : public GameFolder {
   bool RenameWithoutReplacing(std::string_view from, std::string_view to) override;
   bool HoldName(std::string_view name) override;
   bool HeldElsewhere(std::string_view name) const override;
+  void RemoveAbandonedTemporaryFiles() override;
   std::string Describe(std::string_view name) const override;
 
   const std::filesystem::path& Path() const { return folder_; }

@@ -58,6 +58,7 @@ class MemoryFolder : public GameFolder {
     return true;
   }
   bool HoldName(std::string_view name) override { return !heldElsewhere.contains(std::string(name)); }
+  void RemoveAbandonedTemporaryFiles() override {}
   bool HeldElsewhere(std::string_view name) const override { return heldElsewhere.contains(std::string(name)); }
   std::string Describe(std::string_view name) const override { return "memory/" + std::string(name); }
 
