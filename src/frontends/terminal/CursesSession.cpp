@@ -1,5 +1,7 @@
 #include "frontends/terminal/CursesSession.h"
 
+#include <termios.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -19,6 +21,17 @@ constexpr int kEscapeDelayMs = 25;
 // sequence (xterm gives keypad 8 a code of its own) ours replaces it.
 void DefineExtraKeys() {
   for (const auto& [sequence, keyCode] : ExtraKeySequences()) define_key(sequence, keyCode);
+}
+
+// Ctrl-S would freeze the screen while the game goes on taking keys: with
+// flow control off, Ctrl-S and Ctrl-Q reach the game as keys. ncurses keeps
+// the setting as the game's own, and gives the shell's back at the end.
+void TurnOffFlowControl(std::FILE* in) {
+  termios modes{};
+  const int fd = fileno(in);
+  if (tcgetattr(fd, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  if (tcsetattr(fd, TCSANOW, &modes) == 0) def_prog_mode();
 }
 
 // A terminal that cannot move its cursor ("dumb") cannot show a screen.
@@ -47,6 +60,7 @@ CursesSession::CursesSession(std::FILE* out, std::FILE* in, const char* terminal
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
+  TurnOffFlowControl(in);
   DefineExtraKeys();
   SetUpColors();
 }
