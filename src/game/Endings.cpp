@@ -17,6 +17,7 @@ namespace morglub {
 namespace {
 
 constexpr int kDamagedNoticeRow = 20;  // the first message line
+constexpr int kCardWidth = 74;         // columns 5..78 of the score card
 
 bool MonsterIsDead(const Game& game) { return game.lasting.objects[object::kMonster].IsDead(); }
 
@@ -108,6 +109,35 @@ void LetTheScreenGo(Game& game) {
   console.ClearScreen();
 }
 
+// A won game whose save failed is worth another try (the player may free
+// the disk meanwhile): a key tries again, Esc gives the win up.
+void OfferToSaveTheWinAgain(Game& game) {
+  Console& console = game.console;
+  constexpr int kFailureRow = 15;
+  const std::string blank(kCardWidth, ' ');
+  for (;;) {
+    console.Locate(kFailureRow, 5);
+    console.PrintText(blank);
+    console.Locate(kFailureRow, 5);
+    console.PrintText("THE GAME COULD NOT BE SAVED: " + game.saveFailure.substr(0, kCardWidth - 29));
+    console.Locate(kFailureRow + 1, 5);
+    console.PrintText("PRESS A KEY TO TRY AGAIN, ESC TO GIVE UP THE WIN");
+    game.saveFailure.clear();
+    if (console.WaitKey() == KeyPress::Char(ascii::kEscape)) {
+      game.inPlay = false;  // given up: leaving now saves nothing either
+      return;
+    }
+    std::optional<std::string> movedAside;
+    if (Save(game, movedAside)) break;
+  }
+  for (const int row : {kFailureRow, kFailureRow + 1}) {
+    console.Locate(row, 5);
+    console.PrintText(blank);
+  }
+  console.Locate(kFailureRow, 5);
+  console.PrintText("THE GAME IS SAVED");
+}
+
 }  // namespace
 
 bool EndGame(Game& game, Ending why) {
@@ -147,12 +177,8 @@ bool EndGame(Game& game, Ending why) {
     console.Locate(kDamagedNoticeRow, 5);
     console.PrintText("YOUR DAMAGED GAME FILE IS KEPT AS " + *movedAside);
   }
-  if (!saved) {
-    if (why == Ending::Saved) return false;  // back to the room, nothing lost
-    console.Locate(15, 5);
-    console.PrintText("THE GAME COULD NOT BE SAVED: " + game.saveFailure);
-    game.saveFailure.clear();
-  }
+  if (!saved && why == Ending::Saved) return false;  // back to the room, nothing lost
+  if (!saved) OfferToSaveTheWinAgain(game);
   LetTheScreenGo(game);
   return true;
 }

@@ -22,6 +22,7 @@ class MemoryFolder : public GameFolder {
     std::map<std::string, int> open;    // opening the file fails
     std::map<std::string, int> read;    // reading it fails
     std::map<std::string, int> remove;  // deleting it fails
+    std::map<std::string, int> write;   // writing it fails, for want of space
   };
 
   EntryKind KindOf(std::string_view name) const override {
@@ -43,6 +44,7 @@ class MemoryFolder : public GameFolder {
   }
   void WriteAtomically(std::string_view name, std::string_view contents, Durability) override {
     if (writeFailure) throw WriteFailure("cannot write the file " + std::string(name), *writeFailure);
+    if (Fails(faults.write, name)) throw WriteFailure("cannot write the file " + std::string(name), "No space left on device");
     files[std::string(name)] = contents;
   }
   void Remove(std::string_view name) override {
