@@ -90,7 +90,7 @@ void CheckGridCell(int row, int col) {
   }
 }
 
-bool IsCreatureGlyph(std::uint8_t glyph) { return std::ranges::find(kCreatureGlyphs, glyph) != kCreatureGlyphs.end(); }
+bool IsCreatureGlyph(std::uint8_t glyph) { return std::find(kCreatureGlyphs.begin(), kCreatureGlyphs.end(), glyph) != kCreatureGlyphs.end(); }
 
 void DrawWalls(Game& game, const RoomRecord& record) {
   Console& console = game.console;
