@@ -1,0 +1,24 @@
+// The game folder of the page: the game files kept in the browser's storage
+// (web/page.js keeps them in localStorage, one entry per file). A write
+// replaces the whole entry at once, so a file is always all old or all new;
+// a full quota is a failed write, told like a full disk.
+#pragma once
+
+#include "console/GameFolder.h"
+
+namespace morglub {
+
+// What the player reads when the browser refuses to keep a file.
+inline constexpr const char* kStorageFullReason = "No room left in the browser's storage";
+
+class StorageFolder : public GameFolder {
+ public:
+  EntryKind KindOf(std::string_view name) const override;
+  std::vector<std::string> List() const override;
+  FileRead Read(std::string_view name, std::size_t maxBytes) const override;
+  void WriteAtomically(std::string_view name, std::string_view contents, Durability durability) override;
+  void Remove(std::string_view name) override;
+  std::string Describe(std::string_view name) const override;
+};
+
+}  // namespace morglub
