@@ -12,6 +12,10 @@ if [ ! -x /usr/bin/chromium ]; then
   echo "chromium not found (Debian package chromium): skipped"
   exit 77
 fi
+if [ ! -f "$web_build/site/morglub.wasm" ]; then
+  echo "the page was not built (no emscripten): skipped"
+  exit 77
+fi
 node_dir="$web_build/node"
 if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ] ||
    ! cmp -s "$here/package-lock.json" "$node_dir/package-lock.json"; then
