@@ -18,7 +18,7 @@ const NOTE_VOLUME = 0.08;
 const BELL_PITCH = 750;
 const BELL_SECONDS = 0.15;
 
-const morglubRun = { screens: [], images: [], keys: [], done: null, firstFrameAt: null };
+const morglubRun = { screens: [], images: [], messages: "", keys: [], done: null, firstFrameAt: null };
 window.morglubRun = morglubRun;
 
 // The game files in the browser's storage, each one character per byte.
@@ -164,7 +164,7 @@ async function loadGameFile(file) {
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (!storage.write(name, bytesToString(bytes))) {
-    setStatus(`No room left in the browser's storage for ${name}`);
+    setStatus(`The browser's storage is full: ${name} is not loaded`);
     return;
   }
   setStatus(`${name} is loaded: type ${name.slice(0, -4)} as your name`);
@@ -226,6 +226,7 @@ async function startMorglub() {
       morglubRun.screens.push(dump);
       morglubRun.images.push(canvas.toDataURL("image/png"));
     },
+    messagesWritten(log) { morglubRun.messages = log; },
     keyRead(extended, code) { morglubRun.keys.push({ extended, code }); },
     finished(status, error) {
       morglubRun.done = { status, error };

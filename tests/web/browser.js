@@ -76,7 +76,7 @@ async function runScript(page, origin, words, script, timeoutMs = 60000) {
   await page.waitForFunction(() => window.morglubRun && window.morglubRun.done !== null, null,
                              { timeout: timeoutMs });
   return page.evaluate(() => ({ screens: window.morglubRun.screens.join(""), done: window.morglubRun.done,
-                                images: window.morglubRun.images }));
+                                images: window.morglubRun.images, messages: window.morglubRun.messages }));
 }
 
 const STORAGE_PREFIX = "morglub/";

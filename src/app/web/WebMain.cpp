@@ -13,6 +13,7 @@
 
 #include "console/AssetFolder.h"
 #include "console/Console.h"
+#include "console/MessageLog.h"
 #include "console/RunTimeFailure.h"
 #include "console/Speaker.h"
 #include "frontends/headless/ScreenDump.h"
@@ -41,9 +42,10 @@ struct RunResult {
 };
 
 RunResult Play(const PageOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound,
-               const std::function<void(const Screen&)>& attachScreen) {
+               const std::function<void(const Screen&)>& attachScreen, TextListener* messages = nullptr) {
   const AssetFolder images({kAssetFolder});
   Console console({keyboard, clock, sound, images}, options.display);
+  if (messages != nullptr) console.SetTextListener(messages);
   attachScreen(console.GetScreen());
   Speaker speaker(clock, sound);
   StorageFolder folder;
@@ -89,10 +91,19 @@ RunResult RunScript(const PageOptions& options, const Cp437Font& font) {
   std::ostream dumps(&screens);
   ScriptKeyboard keyboard(std::move(steps), clock, dumps);
   SilentSound silence;
-  return Play(options, clock, keyboard, silence, [&](const Screen& screen) {
-    keyboard.Attach(screen);
-    presenter.Attach(screen);
-  });
+  // The message log as a headless run writes it, handed to the page at the end.
+  std::ostringstream messages;
+  MessageLog messageLog(clock, clock.Now(), messages, LogPace::WhenFull);
+  const RunResult result = Play(
+      options, clock, keyboard, silence,
+      [&](const Screen& screen) {
+        keyboard.Attach(screen);
+        presenter.Attach(screen);
+      },
+      &messageLog);
+  messageLog.Finish();
+  page::MessagesWritten(messages.str());
+  return result;
 }
 
 // Tells the page every key as the game would read it, for ever.

@@ -38,6 +38,7 @@ EM_JS(int, morglub_store, (const char* name, int nameLength, const char* bytes, 
 });
 EM_JS(void, morglub_unstore, (const char* name, int nameLength), { Module.host.unstore(UTF8ToString(name, nameLength)); });
 EM_JS(void, morglub_screen_written, (const char* dump, int length), { Module.host.screenWritten(UTF8ToString(dump, length)); });
+EM_JS(void, morglub_messages_written, (const char* log, int length), { Module.host.messagesWritten(UTF8ToString(log, length)); });
 EM_JS(void, morglub_finished, (int status, const char* error, int length), { Module.host.finished(status, UTF8ToString(error, length)); });
 EM_JS(void, morglub_key_read, (int extended, int code), { Module.host.keyRead(extended !== 0, code); });
 // clang-format on
@@ -94,6 +95,7 @@ bool Store(std::string_view name, std::string_view contents) {
 void Unstore(std::string_view name) { morglub_unstore(name.data(), Length(name)); }
 
 void ScreenWritten(std::string_view dump) { morglub_screen_written(dump.data(), Length(dump)); }
+void MessagesWritten(std::string_view log) { morglub_messages_written(log.data(), Length(log)); }
 void Finished(int status, std::string_view error) { morglub_finished(status, error.data(), Length(error)); }
 
 void KeyRead(bool extended, int code) { morglub_key_read(extended ? 1 : 0, code); }

@@ -42,6 +42,7 @@ void Unstore(std::string_view name);
 // For the page's test hook: one screen as a headless run writes it, and the
 // end of the run.
 void ScreenWritten(std::string_view dump);
+void MessagesWritten(std::string_view log);
 void Finished(int status, std::string_view error);
 // For the key table's test: a key as the game reads it.
 void KeyRead(bool extended, int code);

@@ -8,8 +8,9 @@
 
 namespace morglub {
 
-// What the player reads when the browser refuses to keep a file.
-inline constexpr const char* kStorageFullReason = "No room left in the browser's storage";
+// What the player reads when the browser refuses to keep a file (it fits the
+// message line).
+inline constexpr const char* kStorageFullReason = "The browser's storage is full";
 
 class StorageFolder : public GameFolder {
  public:
