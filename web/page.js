@@ -17,8 +17,11 @@ const SCRIPT_PATH = "/script.txt";
 const NOTE_VOLUME = 0.08;
 const BELL_PITCH = 750;
 const BELL_SECONDS = 0.15;
+const QUIET_AFTER_SECONDS = 0.5;
 
-const morglubRun = { screens: [], images: [], messages: "", keys: [], done: null, firstFrameAt: null };
+// Times are the page's clock (performance.now), for the benchmark.
+const morglubRun = { screens: [], images: [], messages: "", keys: [], done: null,
+                     startedAt: null, firstFrameAt: null, finishedAt: null };
 window.morglubRun = morglubRun;
 
 // The game files in the browser's storage, each one character per byte.
@@ -55,11 +58,24 @@ const stringToBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 const SCRATCH_FILE = "ARTICAL.FIL";
 const playerFiles = () => storage.names().filter((name) => /\.FIL$/i.test(name) && name.toUpperCase() !== SCRATCH_FILE);
 
+// The speaker. Its audio context runs only while notes sound (and half a
+// second after): a running context costs a core's percent even in silence.
 function createSpeaker() {
   let context = null;
   let muted = false;
+  let soundingUntil = 0;  // the context's time when the last note ends
+  let quietTimer = null;
+  const quietLater = () => {
+    clearTimeout(quietTimer);
+    const wait = Math.max(0, soundingUntil - context.currentTime) + QUIET_AFTER_SECONDS;
+    quietTimer = setTimeout(() => {
+      if (context.currentTime >= soundingUntil) context.suspend();
+      else quietLater();
+    }, wait * 1000);
+  };
   const tone = (delay, frequency, length) => {
     if (muted || context === null) return;
+    if (context.state === "suspended") context.resume();
     const start = context.currentTime + delay;
     const oscillator = context.createOscillator();
     const gain = context.createGain();
@@ -69,12 +85,15 @@ function createSpeaker() {
     oscillator.connect(gain).connect(context.destination);
     oscillator.start(start);
     oscillator.stop(start + length);
+    soundingUntil = Math.max(soundingUntil, start + length);
+    quietLater();
   };
   return {
     // Browsers start sound only after the player has done something.
     start() {
-      if (context === null) context = new AudioContext();
-      if (context.state === "suspended") context.resume();
+      if (context !== null) return;
+      context = new AudioContext();
+      quietLater();
     },
     toggleMute() { muted = !muted; return muted; },
     tone,
@@ -229,6 +248,7 @@ async function startMorglub() {
     messagesWritten(log) { morglubRun.messages = log; },
     keyRead(extended, code) { morglubRun.keys.push({ extended, code }); },
     finished(status, error) {
+      morglubRun.finishedAt = performance.now();
       morglubRun.done = { status, error };
       setStatus(error ? `The game stopped: ${error}` : "The game is over: reload the page to play again");
     },
@@ -239,7 +259,10 @@ async function startMorglub() {
   await createMorglub({
     arguments: words,
     host,
-    preRun: [(module) => { if (script !== null) module.FS.writeFile(SCRIPT_PATH, script); }],
+    preRun: [(module) => {
+      if (script !== null) module.FS.writeFile(SCRIPT_PATH, script);
+      morglubRun.startedAt = performance.now();
+    }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   });
