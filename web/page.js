@@ -5,8 +5,9 @@
 //
 // The address may carry `args` (the program's words, e.g. "O --quick") and,
 // for the tests, `script` (a headless script to fetch and play on the
-// virtual clock); the run's screens and its end are then kept in
-// window.morglubRun for the test to read.
+// virtual clock) and `capture` (keep the canvas as a PNG at each of its
+// screens); the run's screens and its end are then kept in window.morglubRun
+// for the test to read.
 "use strict";
 
 const FRAME_WIDTH = 640;
@@ -214,6 +215,7 @@ async function startMorglub() {
   const params = new URLSearchParams(location.search);
   const words = (params.get("args") || "").split(/\s+/).filter((word) => word.length > 0);
   const scriptUrl = params.get("script");
+  const capture = params.has("capture");  // the canvas too, at each screen of the script
   const canvas = document.getElementById("screen");
   const speaker = createSpeaker();
   const screen = createScreen(canvas);
@@ -243,7 +245,7 @@ async function startMorglub() {
     unstore: (name) => storage.remove(name),
     screenWritten(dump) {
       morglubRun.screens.push(dump);
-      morglubRun.images.push(canvas.toDataURL("image/png"));
+      if (capture) morglubRun.images.push(canvas.toDataURL("image/png"));
     },
     messagesWritten(log) { morglubRun.messages = log; },
     keyRead(extended, code) { morglubRun.keys.push({ extended, code }); },

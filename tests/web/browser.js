@@ -64,15 +64,17 @@ async function openBrowser() {
 
 // The page's address for `words` (the program's arguments) and, optionally,
 // a script of the source tree.
-function pageUrl(origin, words, script) {
+function pageUrl(origin, words, script, capture = false) {
   const params = new URLSearchParams({ args: words.join(" ") });
   if (script) params.set("script", `/source/${script}`);
+  if (capture) params.set("capture", "");
   return `${origin}/index.html?${params}`;
 }
 
-// Plays a script through the page's test hook and waits for its end.
-async function runScript(page, origin, words, script, timeoutMs = 60000) {
-  await page.goto(pageUrl(origin, words, script));
+// Plays a script through the page's test hook and waits for its end;
+// `capture` keeps the canvas at each screen.
+async function runScript(page, origin, words, script, { capture = false, timeoutMs = 60000 } = {}) {
+  await page.goto(pageUrl(origin, words, script, capture));
   await page.waitForFunction(() => window.morglubRun && window.morglubRun.done !== null, null,
                              { timeout: timeoutMs });
   return page.evaluate(() => ({ screens: window.morglubRun.screens.join(""), done: window.morglubRun.done,

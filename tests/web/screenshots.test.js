@@ -63,7 +63,7 @@ for (const shot of CASES) {
     const browser = await web.openBrowser();
     try {
       if (shot.game) await web.seedStorage(browser.page, origin, web.readFolder(path.join(SOURCE, shot.game)));
-      const run = await web.runScript(browser.page, origin, shot.words, shot.script);
+      const run = await web.runScript(browser.page, origin, shot.words, shot.script, { capture: true });
       assert.deepEqual(run.done, { status: 0, error: "" });
       assert.equal(run.images.length, 1);
       await checkImage(browser.page, run.images[0], shot.golden);
