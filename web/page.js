@@ -105,6 +105,7 @@ function createSpeaker() {
 function createScreen(canvas) {
   const context = canvas.getContext("2d", { alpha: false });
   const image = context.createImageData(FRAME_WIDTH, FRAME_HEIGHT);
+  const rgba = new Uint32Array(image.data.buffer);  // little-endian: 0xAABBGGRR
   // The largest whole number of device pixels per frame pixel that fits.
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
@@ -118,14 +119,12 @@ function createScreen(canvas) {
   window.addEventListener("resize", fit);
   fit();
   return {
-    // `pixels`: the frame's 0x00RRGGBB words, little-endian bytes.
+    // `pixels`: the frame's 0x00RRGGBB words as little-endian bytes.
     show(pixels) {
-      const out = image.data;
-      for (let i = 0; i < out.length; i += 4) {
-        out[i] = pixels[i + 2];
-        out[i + 1] = pixels[i + 1];
-        out[i + 2] = pixels[i];
-        out[i + 3] = 255;
+      const frame = new Uint32Array(pixels.buffer, pixels.byteOffset, rgba.length);
+      for (let i = 0; i < rgba.length; ++i) {
+        const rgb = frame[i];
+        rgba[i] = 0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >>> 16) & 0xff);
       }
       context.putImageData(image, 0, 0);
       if (morglubRun.firstFrameAt === null) morglubRun.firstFrameAt = performance.now();

@@ -55,6 +55,7 @@ async function main() {
   const { server, origin } = await web.serve(SITE, SOURCE);
   const firstScreens = [];
   const replays = [];
+  const warmReplays = [];
   const idle = [];
   for (let run = 0; run < RUNS; ++run) {
     const browser = await web.openBrowser();
@@ -76,10 +77,14 @@ async function main() {
       await page.waitForTimeout(10000);
       idle.push(rendererTicks() - before);
     }
-    // The whole game through the test hook: from main to the end of the run.
-    const replay = await web.runScript(page, origin, web.caseWords(WHOLE_GAME), "tests/e2e/whole-game/script.txt");
-    if (replay.done.status !== 0) throw new Error(`replay failed: ${replay.done.error}`);
-    replays.push(await page.evaluate(() => window.morglubRun.finishedAt - window.morglubRun.startedAt));
+    // The whole game through the test hook, from main to the end of the run:
+    // in a browser that has not run it yet (its code compiled for the first
+    // time), then again (the browser keeps the optimised code).
+    for (const times of [replays, warmReplays]) {
+      const replay = await web.runScript(page, origin, web.caseWords(WHOLE_GAME), "tests/e2e/whole-game/script.txt");
+      if (replay.done.status !== 0) throw new Error(`replay failed: ${replay.done.error}`);
+      times.push(await page.evaluate(() => window.morglubRun.finishedAt - window.morglubRun.startedAt));
+    }
     await browser.close();
   }
   server.close();
@@ -96,9 +101,9 @@ async function main() {
   console.log(`== page in headless Chromium, medians of ${RUNS} runs`);
   console.log(`first screen after the load event, ms   ${median(firstScreens).toFixed(1)}   (target <= 500)  runs: ${firstScreens.map((v) => v.toFixed(0)).join(" ")}`);
   console.log(`idle 10 s in the court yard, % of a core ${(100 * median(idle) / ticksPerSecond / 10).toFixed(2)}   (target < 1)  ticks: ${idle.join(" ")}`);
-  console.log(`whole game replayed in the page, ms      ${median(replays).toFixed(1)}`);
-  console.log(`whole game replayed natively, ms         ${median(natives).toFixed(2)}   (median of 20, ${NATIVE})`);
-  console.log(`page / native                            ${(median(replays) / median(natives)).toFixed(1)}   (target <= 10)`);
+  console.log(`whole game replayed in the page, ms      ${median(replays).toFixed(1)} first run, ${median(warmReplays).toFixed(1)} again`);
+  console.log(`whole game replayed natively, ms         ${median(natives).toFixed(2)}   (median of 20 runs of ${NATIVE}, from node's spawn)`);
+  console.log(`page / native                            ${(median(replays) / median(natives)).toFixed(1)} first run, ${(median(warmReplays) / median(natives)).toFixed(1)} again   (target <= 10)`);
 }
 
 main().catch((error) => { console.error(error); process.exit(1); });
