@@ -58,6 +58,9 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
       ->check(CLI::Range(1, 10000));
   app.add_option("--sound-log", options.soundLog, "write every sound to this file");
   app.add_option("--message-log", options.messageLog, "write every message to this file (for speech)");
+  app.add_option("--speech", options.speech,
+                 "write what a blind player needs, one sentence a line, to this file (- for standard output)");
+  app.add_flag("--speak", options.speak, "say the same sentences through the speech server (speech-dispatcher)");
   app.add_flag("--mute", options.mute, "no sound (the game's timing stays the same)");
   app.add_flag("--quick", options.game.shortWaits, "shorten the waits of the opening screens");
 
@@ -79,6 +82,10 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   }
   if (!options.headless && !options.script.empty()) {
     std::cerr << "morglub: --script goes with --headless\n";
+    return 2;
+  }
+  if (options.speech && *options.speech == "-" && !options.headless && !options.window) {
+    std::cerr << "morglub: the terminal shows the game on standard output: give --speech a file\n";
     return 2;
   }
   options.display = displays.at(display);

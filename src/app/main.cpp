@@ -16,11 +16,14 @@
 #include "console/SoundLog.h"
 #include "frontends/audio/SdlSoundOut.h"
 #include "frontends/headless/ScriptKeyboard.h"
+#include "frontends/speech/SpeechDispatcher.h"
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "frontends/terminal/Terminal.h"
 #include "frontends/window/Cp437Font.h"
 #include "frontends/window/Window.h"
+#include "narration/Narrator.h"
+#include "narration/SpeechLines.h"
 #include "platform/DataFolder.h"
 #include "platform/DiskFolder.h"
 #include "state/Game.h"
@@ -67,7 +70,7 @@ std::filesystem::path GameFolderOf(const ProgramOptions& options) {
 }
 
 std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>& path, RunResult& result) {
-  if (!path) return std::nullopt;
+  if (!path || *path == "-") return std::nullopt;
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);
   if (!out) result = {1, "cannot write the log file " + path->string()};
   return out;
@@ -80,6 +83,7 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
   const AssetFolder images(ImageFolders(options));
   auto soundFile = OpenLog(options.soundLog, result);
   auto messageFile = OpenLog(options.messageLog, result);
+  auto speechFile = OpenLog(options.speech, result);
   if (result.status != 0) return result;
 
   const double origin = clock.Now();
@@ -90,11 +94,31 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
   if (messageFile) messageLog.emplace(clock, origin, *messageFile, logPace);
 
   Console console({keyboard, clock, speakerOut, images}, options.display);
-  if (messageLog) console.SetTextListener(&*messageLog);
+  if (messageLog) console.AddTextListener(&*messageLog);
   attachScreen(console.GetScreen());
   Speaker speaker(clock, speakerOut);
   DiskFolder folder(GameFolderOf(options));
   Game game(console, speaker, folder, options.game);
+
+  // The narrator, when a file, standard output or the speech server wants
+  // its sentences.
+  std::optional<SpeechLines> speechLines;
+  if (speechFile) speechLines.emplace(*speechFile, logPace);
+  if (options.speech && *options.speech == "-") speechLines.emplace(std::cout, logPace);
+  std::optional<SpeechDispatcher> speechServer;
+  if (options.speak) {
+    speechServer.emplace();
+  }
+  std::vector<SpeechOut*> speechOuts;
+  if (speechLines) speechOuts.push_back(&*speechLines);
+  if (speechServer) speechOuts.push_back(&*speechServer);
+  std::optional<Narrator> narrator;
+  if (!speechOuts.empty()) {
+    narrator.emplace(game, speechOuts);
+    console.AddTextListener(&*narrator);
+    game.narration = &*narrator;
+  }
+
   try {
     RunGame(game);
   } catch (const PowerOff& off) {
@@ -109,6 +133,14 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
   if (messageLog) {
     messageLog->Finish();
     TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
+  }
+  // Told once the screen is given back; the game itself went on without it.
+  if (speechServer && !speechServer->Problem().empty()) {
+    result.error = result.error.empty() ? speechServer->Problem() : result.error + "\nmorglub: " + speechServer->Problem();
+  }
+  if (speechLines) {
+    speechLines->Finish();
+    TellLogFailure(result, "speech file", *options.speech, speechLines->WriteError());
   }
   return result;
 }

@@ -92,7 +92,11 @@ void DetectDisplay(Game& game) {
   }
 }
 
-bool AnswersYes(Game& game) { return game.console.WaitKey() == KeyPress::Char('Y'); }
+// Keys pressed while the pages before the question were read answer nothing.
+bool AnswersYes(Game& game) {
+  game.console.DiscardTypedKeys();
+  return game.console.WaitKey() == KeyPress::Char('Y');
+}
 
 bool TextWay(Game& game) {
   Console& console = game.console;
