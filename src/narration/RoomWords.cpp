@@ -125,10 +125,8 @@ std::vector<std::string> WaysOut(const Game& game) {
     const std::vector<DoorCell> cells = DoorCells(game.room, side);
     if (AnyDoor(cells, kFree) || OpenSide(game, side)) {
       ways.push_back(name);
-    } else if (AnyDoor(cells, glyph::kLockedDoor)) {
+    } else if (AnyDoor(cells, glyph::kLockedDoor) || AnyDoor(cells, glyph::kLockedGate)) {
       ways.push_back(std::string("LOCKED DOOR ") + name);
-    } else if (AnyDoor(cells, glyph::kLockedGate)) {
-      ways.push_back(std::string("LOCKED GATE ") + name);
     }
   }
   bool up = false;
