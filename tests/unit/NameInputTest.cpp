@@ -1,0 +1,80 @@
+// The first-name prompt takes only what is typed once it shows: keys pressed
+// while the opening pages were read are dropped, and Enter on an empty line
+// leaves the prompt waiting.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "unit/ConsoleFixture.h"
+
+namespace morglub {
+namespace {
+
+// Keys typed ahead lie waiting at once; keys typed later come only when the
+// game waits for a key.
+class TypedAheadKeyboard : public Keyboard {
+ public:
+  std::deque<KeyPress> waiting;
+  std::deque<KeyPress> later;
+
+  std::optional<KeyPress> Poll() override {
+    if (waiting.empty()) return std::nullopt;
+    const KeyPress key = waiting.front();
+    waiting.pop_front();
+    return key;
+  }
+  void WaitForKey(double) override {
+    if (later.empty()) throw PowerOff{};  // nothing more will ever be typed
+    waiting.push_back(later.front());
+    later.pop_front();
+  }
+  void DiscardTyped() override { waiting.clear(); }
+};
+
+std::deque<KeyPress> Keys(const std::string& text) {
+  std::deque<KeyPress> keys;
+  for (const char c : text) keys.push_back(KeyPress::Char(static_cast<std::uint8_t>(c)));
+  return keys;
+}
+
+TEST(NameInputTest, TakesOnlyANameTypedAfterThePrompt) {
+  struct Case {
+    const char* what;
+    std::deque<KeyPress> ahead;  // typed while the pages before were shown
+    bool pageWaitsForAKey;       // a page before took one key of them
+    std::string later;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"a letter pressed on a title page", Keys("Y"), false, "TESTER\r", "TESTER"},
+      {"a whole name typed ahead", Keys("BOB\r"), false, "TESTER\r", "TESTER"},
+      {"the rest of F1's text after the page's key", {KeyPress::Extended(scan::FunctionKey(1))}, true, "TESTER\r",
+       "TESTER"},
+      {"Enter on an empty line", {}, false, "\rTESTER\r", "TESTER"},
+      {"Enter on blanks", {}, false, "   \rTESTER\r", "TESTER"},
+      {"Escape then Enter", {}, false, "AB\x1b\rTESTER\r", "TESTER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypedAheadKeyboard keyboard;
+    VirtualClock clock;
+    SilentSound sound;
+    AssetFolder images{{}};
+    Console console({keyboard, clock, sound, images}, DisplayKind::Color);
+    console.SetFunctionKey(1, "HELP\r");
+    keyboard.waiting = c.ahead;
+    keyboard.later = Keys(c.later);
+    if (c.pageWaitsForAKey) console.WaitKey();
+    std::string name;
+    try {
+      name = console.InputLine("NAME ");
+    } catch (const PowerOff&) {
+      ADD_FAILURE() << "the prompt never took a name";
+    }
+    EXPECT_EQ(name, c.name);
+  }
+}
+
+}  // namespace
+}  // namespace morglub
