@@ -60,7 +60,7 @@ TEST(WindowKeysTest, KeyPressesMapAsOnThePc) {
       // decide them.
       {"letter", SDLK_a, KMOD_CAPS, {}},
       {"digit", SDLK_1, KMOD_NONE, {}},
-      {"F11 is not the PC's", SDLK_F11, KMOD_NONE, {}},
+      {"F13 is not the PC's", SDLK_F13, KMOD_NONE, {}},
   };
   for (const KeyCase& c : cases) EXPECT_EQ(MapKeyDown(c.sym, c.mod), c.expected) << c.name;
 }
