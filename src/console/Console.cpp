@@ -172,11 +172,13 @@ std::string Console::InputLine(std::string_view prompt) {
   // Keys pressed while the pages before it were read answer nothing.
   DiscardTypedKeys();
   PrintText(prompt, false);
-  Tell([](TextListener& listener) { listener.LineAwaited(); });
   const int startRow = cursorRow_;
   const int startCol = std::min(cursorCol_, screen_.Width());
   const std::size_t room = static_cast<std::size_t>(screen_.Width() - startCol + 1);
+  // The cursor shows while the line is typed, and only then.
+  const bool cursorWasVisible = screen_.CursorVisible();
   screen_.SetCursorVisible(true);
+  Tell([](TextListener& listener) { listener.LineAwaited(); });
   std::string line;
   std::size_t shown = 0;  // cells of the row the echo has written
   for (;;) {
@@ -219,6 +221,7 @@ std::string Console::InputLine(std::string_view prompt) {
   cursorRow_ = startRow;
   NewLine();
   SyncCursor();
+  screen_.SetCursorVisible(cursorWasVisible);
   return Trim(line);
 }
 

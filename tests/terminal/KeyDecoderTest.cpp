@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCodeCase{"KeypadCentre", KEY_B2, std::nullopt},
                       KeyCodeCase{"Backspace", KEY_BACKSPACE, KeyPress::Char(8)},
                       KeyCodeCase{"KeypadEnter", KEY_ENTER, KeyPress::Char(13)},
-                      KeyCodeCase{"F11", KEY_F(11), std::nullopt},
+                      KeyCodeCase{"F11", KEY_F(11), KeyPress::Extended(scan::kF11)},
                       KeyCodeCase{"ShiftF1", KEY_F(13), std::nullopt},
                       KeyCodeCase{"Mouse", KEY_MOUSE, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -142,7 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {Char(kEsc), Char(kEsc), Char('3')},
                      {KeyPress::Char(27), KeyPress::Extended(scan::FunctionKey(3))}},
         SequenceCase{"AltMinusIsF11", {Char(kEsc), Char('-')}, {KeyPress::Extended(scan::kF11)}},
-        SequenceCase{"F11", {TerminalInput::KeyCode(KEY_F(11))}, {KeyPress::Extended(scan::kF11)}},
         SequenceCase{"AltLetterIsEscThenLetter", {Char(kEsc), Char('x')}, {KeyPress::Char(27), KeyPress::Char('x')}},
         SequenceCase{"EscapeBeforeACursorKey",
                      {Char(kEsc), TerminalInput::KeyCode(KEY_UP)},

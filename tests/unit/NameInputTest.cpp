@@ -76,5 +76,30 @@ TEST(NameInputTest, TakesOnlyANameTypedAfterThePrompt) {
   }
 }
 
+// The cursor blinks where the name goes while it is typed, and nowhere on
+// the pages after it.
+TEST(NameInputTest, ShowsTheCursorOnlyWhileTheNameIsTyped) {
+  TypedAheadKeyboard keyboard;
+  VirtualClock clock;
+  SilentSound sound;
+  AssetFolder images{{}};
+  Console console({keyboard, clock, sound, images}, DisplayKind::Color);
+  keyboard.later = Keys("TESTER\r");
+  bool shownWhileTyping = false;
+  struct Watch : TextListener {
+    const Console* console;
+    bool* shown;
+    void TextWritten(int, int, std::string_view) override {}
+    void LineAwaited() override { *shown = console->GetScreen().CursorVisible(); }
+  } watch;
+  watch.console = &console;
+  watch.shown = &shownWhileTyping;
+  console.SetTextListener(&watch);
+  EXPECT_FALSE(console.GetScreen().CursorVisible());
+  EXPECT_EQ(console.InputLine("NAME "), "TESTER");
+  EXPECT_TRUE(shownWhileTyping);
+  EXPECT_FALSE(console.GetScreen().CursorVisible());
+}
+
 }  // namespace
 }  // namespace morglub
