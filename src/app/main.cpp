@@ -77,8 +77,8 @@ std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>&
 }
 
 // Plays the game on the devices given, with the logs the options ask for.
-RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound, LogPace logPace,
-            const std::function<void(const Screen&)>& attachScreen) {
+RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& clock, Keyboard& keyboard, SoundOut& sound,
+               LogPace logPace, const std::function<void(const Screen&)>& attachScreen) {
   RunResult result;
   const AssetFolder images(ImageFolders(options));
   auto soundFile = OpenLog(options.soundLog, result);
@@ -105,13 +105,9 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
   std::optional<SpeechLines> speechLines;
   if (speechFile) speechLines.emplace(*speechFile, logPace);
   if (options.speech && *options.speech == "-") speechLines.emplace(std::cout, logPace);
-  std::optional<SpeechDispatcher> speechServer;
-  if (options.speak) {
-    speechServer.emplace();
-  }
   std::vector<SpeechOut*> speechOuts;
   if (speechLines) speechOuts.push_back(&*speechLines);
-  if (speechServer) speechOuts.push_back(&*speechServer);
+  if (speechServer) speechOuts.push_back(speechServer);
   std::optional<Narrator> narrator;
   if (!speechOuts.empty()) {
     narrator.emplace(game, speechOuts);
@@ -134,10 +130,6 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
     messageLog->Finish();
     TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
   }
-  // Told once the screen is given back; the game itself went on without it.
-  if (speechServer && !speechServer->Problem().empty()) {
-    result.error = result.error.empty() ? speechServer->Problem() : result.error + "\nmorglub: " + speechServer->Problem();
-  }
   if (speechLines) {
     speechLines->Finish();
     TellLogFailure(result, "speech file", *options.speech, speechLines->WriteError());
@@ -145,7 +137,7 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
   return result;
 }
 
-RunResult RunHeadless(const ProgramOptions& options) {
+RunResult RunHeadless(const ProgramOptions& options, SpeechOut* speechServer) {
   std::ifstream scriptFile(options.script);
   if (!scriptFile) return {2, "cannot read the script " + options.script.string()};
   std::vector<ScriptStep> steps;
@@ -157,26 +149,26 @@ RunResult RunHeadless(const ProgramOptions& options) {
   VirtualClock clock;
   ScriptKeyboard keyboard(std::move(steps), clock, std::cout);
   SilentSound silence;
-  return Play(options, clock, keyboard, silence, LogPace::WhenFull, [&](const Screen& screen) { keyboard.Attach(screen); });
+  return Play(options, speechServer, clock, keyboard, silence, LogPace::WhenFull, [&](const Screen& screen) { keyboard.Attach(screen); });
 }
 
 // A terminal that cannot be used (no terminal, an unknown TERM) is told by main.
-RunResult RunInTerminal(const ProgramOptions& options) {
+RunResult RunInTerminal(const ProgramOptions& options, SpeechOut* speechServer) {
   Terminal terminal;
   SdlSoundOut sound(terminal, options.mute, [&] { terminal.Bell(); });
   // Loading SDL and finding the sound device take up to a tenth of a second:
   // draw first, and open the device while the first screen is read.
   terminal.AfterFirstScreen([&sound] { sound.OpenDevice(); });
-  return Play(options, terminal, terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal.Attach(screen); });
+  return Play(options, speechServer, terminal, terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal.Attach(screen); });
 }
 
 // A window that cannot open (no SDL, no display, no font) is told by main,
 // like any other failure before the game starts.
-RunResult RunInWindow(const ProgramOptions& options) {
+RunResult RunInWindow(const ProgramOptions& options, SpeechOut* speechServer) {
   Window window(WindowSettings{GameFolderOf(options), DefaultFontFile()});
   SdlSoundOut sound(window, options.mute, [&] { window.Bell(); });
   sound.OpenDevice();  // SDL is loaded for the window already
-  return Play(options, window, window, sound, LogPace::LineByLine, [&](const Screen& screen) { window.Attach(screen); });
+  return Play(options, speechServer, window, window, sound, LogPace::LineByLine, [&](const Screen& screen) { window.Attach(screen); });
 }
 
 }  // namespace
@@ -191,9 +183,19 @@ int main(int argc, char** argv) {
   auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<ProgramOptions>(parsed);
+  // The speech server is asked before the screen is taken, so that a player
+  // who needs it hears at once, on standard error, why it will be silent.
+  std::optional<SpeechDispatcher> speechServer;
+  if (options.speak) {
+    speechServer.emplace();
+    if (!speechServer->Problem().empty()) std::cerr << "morglub: " << speechServer->Problem() << '\n';
+  }
+  SpeechOut* server = speechServer ? &*speechServer : nullptr;
   RunResult result;
   try {
-    result = options.headless ? RunHeadless(options) : options.window ? RunInWindow(options) : RunInTerminal(options);
+    result = options.headless ? RunHeadless(options, server)
+             : options.window ? RunInWindow(options, server)
+                              : RunInTerminal(options, server);
   } catch (const std::exception& error) {
     result = {1, error.what()};
   }
