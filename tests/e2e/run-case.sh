@@ -11,7 +11,7 @@
 #   expected-speech.txt     optional: the --speech sentences, from the first
 #                           line on that equals this file's first line (the
 #                           opening pages, told in full by speech-opening,
-#                           need not be repeated)
+#                           need not be repeated); an empty file takes all
 #   expected-status         optional: the exit status (default 0)
 #   game/                   optional: files the game folder (--dir) starts with
 #   expected-game/          optional: what the game folder must hold at the end
@@ -45,7 +45,7 @@ compare "$case_dir/expected.txt" "$work/stdout.txt"
 [ -f "$case_dir/expected-sounds.txt" ] && compare "$case_dir/expected-sounds.txt" "$work/sounds.txt"
 if [ -f "$case_dir/expected-speech.txt" ]; then
   first=$(head -n 1 "$case_dir/expected-speech.txt")
-  awk -v first="$first" 'found || $0 == first {found = 1; print}' "$work/speech.txt" > "$work/speech-from.txt"
+  awk -v first="$first" 'first == "" || found || $0 == first {found = 1; print}' "$work/speech.txt" > "$work/speech-from.txt"
   compare "$case_dir/expected-speech.txt" "$work/speech-from.txt"
 fi
 if [ -d "$case_dir/expected-game" ]; then
