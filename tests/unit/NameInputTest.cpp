@@ -1,12 +1,16 @@
 // The first-name prompt takes only what is typed once it shows: keys pressed
 // while the opening pages were read are dropped, and Enter on an empty line
 // leaves the prompt waiting.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
 
+#include "game/StartUp.h"
+#include "state/Game.h"
 #include "unit/ConsoleFixture.h"
+#include "unit/MemoryFolder.h"
 
 namespace morglub {
 namespace {
@@ -99,6 +103,41 @@ TEST(NameInputTest, ShowsTheCursorOnlyWhileTheNameIsTyped) {
   EXPECT_EQ(console.InputLine("NAME "), "TESTER");
   EXPECT_TRUE(shownWhileTyping);
   EXPECT_FALSE(console.GetScreen().CursorVisible());
+}
+
+// The pictures shown, by file name.
+struct Pictures : TextListener {
+  std::vector<std::string> shown;
+  void TextWritten(int, int, std::string_view) override {}
+  void ImageShown(std::string_view fileName) override { shown.emplace_back(fileName); }
+};
+
+// A Y pressed while the opening pages were read answers neither the first
+// name nor the new game's question whether to see the story.
+TEST(StoryQuestionTest, AKeyTypedBeforeTheQuestionDoesNotAnswerIt) {
+  TypedAheadKeyboard keyboard;
+  VirtualClock clock;
+  SilentSound sound;
+  AssetFolder images{{MORGLUB_SCREEN_IMAGE_DIR}};
+  Console console({keyboard, clock, sound, images}, DisplayKind::Color);
+  Speaker speaker(clock, sound);
+  testing::MemoryFolder folder;
+  GameOptions options;
+  options.argument = "O";
+  options.shortWaits = true;
+  Game game(console, speaker, folder, options);
+  Pictures pictures;
+  console.SetTextListener(&pictures);
+
+  keyboard.waiting = Keys("Y");  // on the title pages
+  keyboard.later = Keys("TESTER\r");
+  ASSERT_TRUE(GreetPlayer(game));
+  EXPECT_EQ(game.playerName, "TESTER");
+  keyboard.waiting = Keys("Y");  // while the game file was looked for
+  keyboard.later = Keys("N");
+  NewGame(game);
+  EXPECT_THAT(pictures.shown, ::testing::Not(::testing::Contains("in.scr"))) << "the story was shown";
+  EXPECT_THAT(pictures.shown, ::testing::Contains("hh.scr"));
 }
 
 }  // namespace
