@@ -168,6 +168,11 @@ KeyPress Console::WaitKey() {
   }
 }
 
+KeyPress Console::WaitNewKey() {
+  DiscardTypedKeys();
+  return WaitKey();
+}
+
 std::string Console::InputLine(std::string_view prompt) {
   // Keys pressed while the pages before it were read answer nothing.
   DiscardTypedKeys();

@@ -83,6 +83,9 @@ class Console {
   std::optional<KeyPress> PollKey();
   // Waits for the next key.
   KeyPress WaitKey();
+  // Waits for a key typed from now on: keys typed before the question showed
+  // answer nothing.
+  KeyPress WaitNewKey();
   // A line typed after the prompt, blanks at both ends removed; keys typed
   // before the prompt showed are dropped, and an empty line is not taken.
   std::string InputLine(std::string_view prompt);

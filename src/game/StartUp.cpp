@@ -92,11 +92,7 @@ void DetectDisplay(Game& game) {
   }
 }
 
-// Keys pressed while the pages before the question were read answer nothing.
-bool AnswersYes(Game& game) {
-  game.console.DiscardTypedKeys();
-  return game.console.WaitKey() == KeyPress::Char('Y');
-}
+bool AnswersYes(Game& game) { return game.console.WaitNewKey() == KeyPress::Char('Y'); }
 
 bool TextWay(Game& game) {
   Console& console = game.console;
