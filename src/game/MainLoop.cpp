@@ -117,6 +117,10 @@ void MainLoop(Game& game) {
       console.GetKeyboard().WaitForKey(nextBeat);
       continue;
     }
+    if (*key == KeyPress::Extended(scan::kF11)) {
+      game.narration->WhereAmI();  // a question, not a step: no click
+      continue;
+    }
     HandleKey(game, *key);
     Redraw(game);
   }

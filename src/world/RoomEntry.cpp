@@ -150,6 +150,7 @@ void EnterRoom(Game& game) {
   Say(console, "reading room information");
   // The way out through the gate is the ending, not a room.
   if (code == place::kWalkedOut) throw Transfer::End(Ending::WalkedOut);
+  game.narration->RoomDrawing();
 
   ResetVisitValues(game);
   ClearGrids(room);
@@ -172,6 +173,7 @@ void EnterRoom(Game& game) {
 
   DrawCells(game, *record);
   PlaceObjects(game);
+  game.narration->RoomEntered();
 }
 
 }  // namespace morglub
