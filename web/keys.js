@@ -2,8 +2,8 @@
 // (kind << 24 | code) that the game's side decodes (src/frontends/web/
 // PageDevices.cpp): the PC's extended keys as scan codes, the editing keys
 // as their codes, and typed characters as Unicode code points, which the
-// game turns into code page 437. Keys the game does not use (Ctrl+R, F11,
-// F12, ...) stay the browser's.
+// game turns into code page 437. Keys the game does not use (Ctrl+R, F12,
+// ...) stay the browser's.
 "use strict";
 
 const KEY_CHAR = 0;
@@ -28,6 +28,8 @@ const KEYPAD_KEYS = {
 const EDITING_KEYS = { Enter: 13, Backspace: 8, Escape: 27, Tab: 9 };
 
 const F1_SCAN_CODE = 0x3b;
+// F11, and Alt+- for browsers that keep F11: where the player is.
+const WHERE_AM_I_SCAN_CODE = 0x85;
 
 // What a keydown (its `key`, `code` and modifier flags) means to the game:
 // the encoded key, `consumed` when the key belongs to the game but types
@@ -39,6 +41,7 @@ function gameKeyFor(event) {
   if (event.code === "Numpad5") return consumedKey;
   if (event.code === "NumpadEnter") return encodeKey(KEY_CHAR, EDITING_KEYS.Enter);
   if (event.altKey) {
+    if (event.code === "Minus") return encodeKey(KEY_EXTENDED, WHERE_AM_I_SCAN_CODE);
     // Alt+1 .. Alt+9, Alt+0 stand in for F1 .. F10.
     const digit = /^Digit([0-9])$/.exec(event.code);
     if (!digit) return null;
@@ -48,7 +51,8 @@ function gameKeyFor(event) {
   const functionKey = /^F([0-9]+)$/.exec(event.key);
   if (functionKey) {
     const n = Number(functionKey[1]);
-    return n >= 1 && n <= 10 ? encodeKey(KEY_EXTENDED, F1_SCAN_CODE + n - 1) : null;
+    if (n >= 1 && n <= 10) return encodeKey(KEY_EXTENDED, F1_SCAN_CODE + n - 1);
+    return n === 11 ? encodeKey(KEY_EXTENDED, WHERE_AM_I_SCAN_CODE) : null;
   }
   if (event.key in EXTENDED_KEYS) return encodeKey(KEY_EXTENDED, EXTENDED_KEYS[event.key]);
   if (event.key in EDITING_KEYS) return encodeKey(KEY_CHAR, EDITING_KEYS[event.key]);

@@ -26,6 +26,8 @@ const KEYS = [
   ["F1", [ext(0x3b)]], ["F5", [ext(0x3f)]], ["F10", [ext(0x44)]],
   // Alt+digit for terminals and browsers that keep the F-keys
   ["Alt+1", [ext(0x3b)]], ["Alt+9", [ext(0x43)]], ["Alt+0", [ext(0x44)]],
+  // F11 and its stand-in Alt+- say where the player is
+  ["F11", [ext(0x85)]], ["Alt+Minus", [ext(0x85)]],
   ["Enter", [chr(13)]], ["Backspace", [chr(8)]], ["Escape", [chr(27)]], ["Tab", [chr(9)]],
   ["a", [chr(0x61)]], ["Shift+A", [chr(0x41)]], ["7", [chr(0x37)]], ["Space", [chr(0x20)]],
   // letters beyond ASCII as the code page has them, none where it has none
@@ -33,7 +35,7 @@ const KEYS = [
   // (keys of other layouts, given to the screen as the browser's own events)
   [{ key: "é", code: "Digit2" }, [chr(0x82)]], [{ key: "ß", code: "Minus" }, [chr(0xe1)]], [{ key: "€", code: "KeyE" }, [], true],
   // the browser's own keys
-  ["F11", []], ["F12", []], ["Control+a", []],
+  ["F12", []], ["Control+a", []],
 ];
 
 const SENTINEL = "z";
