@@ -72,7 +72,8 @@ const VerbRow* FindVerb(const Game& game) {
 void RunCommand(Game& game) {
   const VerbRow* verb = FindVerb(game);
   if (verb != nullptr) {
-    verb->action(game);  // QUIT and SAVE do not come back
+    verb->action(game);
+    if (game.outcome.Pending()) return;  // QUIT, SAVE or a death: the line stays as typed
   } else {
     NotUnderstood(game);
   }

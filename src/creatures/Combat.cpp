@@ -62,7 +62,10 @@ void FightRound(Game& game) {
     KillCreature(game);
     return;
   }
-  if (creature.playerDamage >= kDeadlyDamage) PlayerKilled(game);
+  if (creature.playerDamage >= kDeadlyDamage) {
+    PlayerKilled(game);
+    return;  // the round ends with the game
+  }
   ClearMessageLines(game.console);
 }
 

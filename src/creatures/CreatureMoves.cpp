@@ -96,10 +96,12 @@ void StepTowardPlayer(Game& game) {
 
 void GiveCreatureTurns(Game& game) {
   // Asked once for the whole round: a turn that ends the creature does not
-  // stop the slots after it.
+  // stop the slots after it; one that ends the player does.
   if (game.creature.row <= 0) return;
   for (const std::string& slot : game.lasting.creatureSlots) {
-    if (slot == game.currentRoom()) CreatureTurn(game);
+    if (slot != game.currentRoom()) continue;
+    CreatureTurn(game);
+    if (game.outcome.Pending()) return;
   }
 }
 

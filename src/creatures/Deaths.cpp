@@ -6,7 +6,6 @@
 #include "console/Waits.h"
 #include "creatures/RoomSlots.h"
 #include "state/Game.h"
-#include "state/Transfer.h"
 #include "world/MapGlyphs.h"
 #include "world/RoomPage.h"
 
@@ -143,7 +142,7 @@ void PlayerKilled(Game& game) {
   Notice(game.console, "THE " + game.creature.name + " KILLED YOU");
   ClearMessageLines(game.console);
   // A lost game ends as a quit one does: the beaten screen, nothing saved.
-  throw Transfer::End(Ending::Killed);
+  game.outcome.RequestEnding(Ending::Killed);
 }
 
 }  // namespace morglub

@@ -111,13 +111,16 @@ void MainLoop(Game& game) {
     if (!creaturesMovedThisBeat) {
       creaturesMovedThisBeat = true;
       GiveCreatureTurns(game);
+      if (game.outcome.Pending()) return;  // killed in a fight
     }
     RunPollRules(game);  // every poll, the one that finds a key too
+    if (game.outcome.Pending()) return;
     if (!key) {
       console.GetKeyboard().WaitForKey(nextBeat);
       continue;
     }
     HandleKey(game, *key);
+    if (game.outcome.Pending()) return;  // the room left, or the game ended
     Redraw(game);
   }
 }

@@ -27,11 +27,16 @@ void Bump(Game& game, const char* message) {
 void StepPlayer(Game& game) {
   PlayerState& player = game.player;
 
-  // A wall cell may be a doorway; a diagonal step into a corner tries both walls.
-  if (player.row == 0) EdgeDoorTest(game);
-  if (player.row == kGridRows + 1) EdgeDoorTest(game);
-  if (player.col == 0) EdgeDoorTest(game);
-  if (player.col == kGridCols + 1) EdgeDoorTest(game);
+  // A wall cell may be a doorway; a diagonal step into a corner tries both
+  // walls, the row's first.
+  if (player.row == 0 || player.row == kGridRows + 1) {
+    EdgeDoorTest(game);
+    if (game.outcome.Pending()) return;
+  }
+  if (player.col == 0 || player.col == kGridCols + 1) {
+    EdgeDoorTest(game);
+    if (game.outcome.Pending()) return;
+  }
 
   switch (RunStepRules(game)) {
     case StepVerdict::NotMine:
@@ -39,9 +44,9 @@ void StepPlayer(Game& game) {
     case StepVerdict::GoBack:
       return GoBack(game);
     case StepVerdict::LeaveByPosition:
-      LeaveRoom(game);
+      return LeaveRoom(game);
     case StepVerdict::LeaveByOpenSide:
-      LeaveRoom(game, ExitWay::OpenSide);
+      return LeaveRoom(game, ExitWay::OpenSide);
   }
 
   if (player.row < 1 || player.row > kGridRows) {
@@ -54,7 +59,7 @@ void StepPlayer(Game& game) {
   }
 
   const std::uint8_t feature = game.room.featureGrid[player.row][player.col];
-  if (feature == glyph::kStairsUp || feature == glyph::kStairsDown) LeaveRoom(game);
+  if (feature == glyph::kStairsUp || feature == glyph::kStairsDown) return LeaveRoom(game);
   if (feature != kFree) {
     Bump(game, "OUCH !!! THAT SMARTS");
     return;

@@ -8,7 +8,8 @@ struct Game;
 
 // Judges the cell the last cursor key proposed (game.player.row/col, the cell
 // before it in prevRow/prevCol): accepts it, puts the player back with a bump,
-// picks up an object, or leaves the room (by a Transfer, not returning).
+// picks up an object, or leaves the room (asks for the next one; the step
+// ends there).
 void StepPlayer(Game& game);
 
 // Picks up the object on the player's cell into the first free carrying slot,

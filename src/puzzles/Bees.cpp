@@ -45,6 +45,7 @@ void LetBeesLoose(Game& game) {
 void OpenJar(Game& game) {
   if (game.typed.text.ends_with("JAR") && game.room.Carries(game.lasting.objects.GlyphOf(object::kJar))) {
     LetBeesLoose(game);
+    if (game.outcome.Pending()) return;  // stung to death
     ClearMessageLines(game.console);
     return;
   }

@@ -9,7 +9,7 @@
 namespace morglub {
 namespace {
 
-[[noreturn]] void ElectricWalls(Game& game) {
+void ElectricWalls(Game& game) {
   Say(game.console, "THE WALL ARE ELECTRIC");
   game.speaker.Tone(250, 15);
   ClearMessageLines(game.console);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "puzzles/Rules.h"
+#include "state/Game.h"
 
 namespace morglub {
 namespace {
@@ -34,9 +35,11 @@ constexpr PlaceRule kRules[] = {
 };
 // clang-format on
 
-// Runs the hook `hook` of every rule that has one, in table order.
+// Runs the hook `hook` of every rule that has one, in table order, until one
+// has ended the room: the rules after it no longer apply.
 void RunEach(Hook PlaceRule::*hook, Game& game) {
   for (const PlaceRule& rule : kRules) {
+    if (game.outcome.Pending()) return;
     if (rule.*hook != nullptr) (rule.*hook)(game);
   }
 }

@@ -15,6 +15,7 @@
 #include "state/Player.h"
 #include "state/Random.h"
 #include "state/RoomCreature.h"
+#include "state/RoomOutcome.h"
 #include "state/RoomState.h"
 #include "state/TypedLine.h"
 
@@ -36,6 +37,7 @@ struct Game {
   CreatureState creature;
   DisplayState display;
   TypedLine typed;
+  RoomOutcome outcome;  // a room change or an ending asked for, acted on by the top-level loop
 
   std::string playerName;
   std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them

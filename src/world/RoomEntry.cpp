@@ -4,7 +4,6 @@
 
 #include "console/RunTimeFailure.h"
 #include "state/Game.h"
-#include "state/Transfer.h"
 #include "world/RoomDrawing.h"
 #include "world/RoomPage.h"
 #include "world/RoomTable.h"
@@ -149,7 +148,7 @@ void EnterRoom(Game& game) {
 
   Say(console, "reading room information");
   // The way out through the gate is the ending, not a room.
-  if (code == place::kWalkedOut) throw Transfer::End(Ending::WalkedOut);
+  if (code == place::kWalkedOut) return game.outcome.RequestEnding(Ending::WalkedOut);
 
   ResetVisitValues(game);
   ClearGrids(room);

@@ -9,7 +9,7 @@
 #include "RoomEntryFixture.h"
 #include "commands/TypedCommand.h"
 #include "console/Platform.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 
 namespace morglub::testing {
 namespace {
@@ -134,7 +134,7 @@ TEST_F(CommandLineTest, QuitAndSaveEndTheGameWithTheLineAsTyped) {
   for (const Case& c : {Case{"QUIT", Ending::Quit}, Case{"SAVE ", Ending::Saved}, Case{"SAVEGAME", Ending::Saved}}) {
     SCOPED_TRACE(c.line);
     f.game.typed = TypedLine{};
-    EXPECT_EQ(EndingOf([&] { f.TypeLine(c.line); }), c.ending);
+    EXPECT_EQ(EndingOf(f.game, [&] { f.TypeLine(c.line); }), c.ending);
     EXPECT_EQ(f.game.typed.text, c.line);
   }
 }

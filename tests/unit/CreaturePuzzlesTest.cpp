@@ -6,7 +6,7 @@
 #include "RoomEntryFixture.h"
 #include "creatures/CreatureMoves.h"
 #include "puzzles/PuzzleVerbs.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 
 namespace morglub::testing {
 namespace {
@@ -47,7 +47,8 @@ TEST(BeesTest, InTheSmokeHouseTheyKillTheEdroidOnceAndTheJarIsKept) {
   // Once loose, the bees are gone for good: opening it again kills nobody.
   f.game.lasting.header.currentRoom = "T4";
   f.Type("OPEN JAR");
-  EXPECT_NO_THROW(OpenJar(f.game));
+  OpenJar(f.game);
+  EXPECT_FALSE(f.game.outcome.Pending()) << "nobody is stung";
 }
 
 TEST(BeesTest, AnywhereElseTheyStingThePlayerAndTheFlagStaysDown) {
@@ -55,7 +56,7 @@ TEST(BeesTest, AnywhereElseTheyStingThePlayerAndTheFlagStaysDown) {
   f.PutObject(kJar, "MAN");
   f.Enter("T4");
   f.Type("OPEN THE JAR");
-  EXPECT_EQ(EndingOf([&] { OpenJar(f.game); }), Ending::Killed) << "the bees";
+  EXPECT_EQ(EndingOf(f.game, [&] { OpenJar(f.game); }), Ending::Killed) << "the bees";
   EXPECT_EQ(f.game.creature.name, "BEES");
   EXPECT_EQ(f.game.lasting.header.beesLoose, 0);
 }
@@ -68,13 +69,15 @@ TEST(BeesTest, WithoutTheJarOrWithAnotherEndingNothingOpens) {
     f.PutObject(kJar, "MAN");
     f.Enter("T4");
     f.Type(line);
-    EXPECT_NO_THROW(OpenJar(f.game));
+    OpenJar(f.game);
+    EXPECT_FALSE(f.game.outcome.Pending());
   }
   PuzzleFixture f;
   f.PutObject(kJar, "T4", 9, 9);  // in the room, not carried
   f.Enter("T4");
   f.Type("OPEN JAR");
-  EXPECT_NO_THROW(OpenJar(f.game));
+  OpenJar(f.game);
+  EXPECT_FALSE(f.game.outcome.Pending()) << "nobody is stung";
 }
 
 TEST(CornTest, TheMorglubEatsItAndDiesTheCornUsedUpAndDrawnOnlyOnTheScreen) {

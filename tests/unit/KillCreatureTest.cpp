@@ -12,7 +12,7 @@
 #include "RoomEntryFixture.h"
 #include "console/MessageLog.h"
 #include "creatures/Deaths.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 
 namespace morglub::testing {
 namespace {
@@ -157,7 +157,7 @@ TEST(PlayerKilledTest, NamesTheKillerAfterTheTunesAndEndsTheGameAsLost) {
   std::ostringstream out;
   MessageLog log(f.clock, start, out, LogPace::LineByLine);
   f.console.SetTextListener(&log);
-  EXPECT_EQ(EndingOf([&] { PlayerKilled(f.game); }), Ending::Killed);
+  EXPECT_EQ(EndingOf(f.game, [&] { PlayerKilled(f.game); }), Ending::Killed);
   f.console.SetTextListener(nullptr);
   // The five tunes take their time in the foreground; the line then stays a second.
   EXPECT_GT(f.clock.Now() - start, 10.0);

@@ -3,7 +3,7 @@
 // SWORD's way back to the MONSTER.
 #include <gtest/gtest.h>
 
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 #include "player/Movement.h"
 #include "unit/RoomEntryFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "RoomEntryFixture.h"
 #include "player/Movement.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 #include "world/MapGlyphs.h"
 
 namespace morglub::testing {

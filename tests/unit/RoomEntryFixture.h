@@ -20,7 +20,7 @@
 #include "state/Game.h"
 #include "player/Movement.h"
 #include "puzzles/PlaceRules.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 #include "world/RoomEntry.h"
 
 namespace morglub::testing {
@@ -61,17 +61,17 @@ inline constexpr ColorDisplay kMono = ColorDisplay::Monochrome;
 inline constexpr ColorDisplay kNeither = ColorDisplay::Undetected;
 
 // Runs `action`, which must end the game; returns the ending, or none (and a
-// failure) when it came back or only changed rooms.
+// failure) when the game went on or only changed rooms.
 template <typename Action>
-std::optional<Ending> EndingOf(Action&& action) {
-  try {
-    action();
-  } catch (const Transfer& transfer) {
-    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
-    return transfer.ending;
+std::optional<Ending> EndingOf(Game& game, Action&& action) {
+  action();
+  if (!game.outcome.Pending()) {
+    ADD_FAILURE() << "the game went on";
+    return std::nullopt;
   }
-  ADD_FAILURE() << "the game went on";
-  return std::nullopt;
+  const std::optional<Ending> ending = game.outcome.Take();
+  EXPECT_TRUE(ending.has_value()) << "a room change, not an ending";
+  return ending;
 }
 
 struct RoomEntryFixture {
@@ -122,13 +122,10 @@ struct RoomEntryFixture {
     game.player.prevCol = col;
     game.player.row = row + rowStep;
     game.player.col = col + colStep;
-    try {
-      StepPlayer(game);
-    } catch (const Transfer& transfer) {
-      EXPECT_EQ(transfer.kind, Transfer::Kind::EnterRoom);
-      return game.lasting.header.currentRoom;
-    }
-    return "";
+    StepPlayer(game);
+    if (!game.outcome.Pending()) return "";
+    EXPECT_FALSE(game.outcome.Take().has_value()) << "an ending, not a room change";
+    return game.lasting.header.currentRoom;
   }
 
   // Types the keys on the command line, as the main loop hands them on.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RoomEntryFixture.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 #include "world/RoomTable.h"
 
 namespace morglub::testing {
@@ -262,7 +262,7 @@ TEST(RoomEntryTest, WalkingOutThroughTheGateEndsTheGameWithoutClearing) {
   f.console.Locate(5, 5);
   f.console.PrintText("YOUR SCORE");
   f.game.lasting.header.currentRoom = "END";
-  EXPECT_EQ(EndingOf([&] { EnterRoom(f.game); }), Ending::WalkedOut);
+  EXPECT_EQ(EndingOf(f.game, [&] { EnterRoom(f.game); }), Ending::WalkedOut);
   EXPECT_EQ(f.ScreenText(21, 3, 24), "reading room information");
   EXPECT_EQ(f.ScreenText(5, 5, 10), "YOUR SCORE");
   EXPECT_EQ(f.console.GetScreen().Width(), 80);
