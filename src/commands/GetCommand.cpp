@@ -51,7 +51,7 @@ void EmptyHidingPlaces(Game& game) {
     for (const ObjectRow& object : game.lasting.objects) {
       if (static_cast<std::uint8_t>(object.glyph) != slot) continue;
       for (HidingPlace& place : places) {
-        if (place.content == object.name) place.content = "NOTHING";
+        if (place.content == object.ShownName()) place.content = "NOTHING";
       }
     }
   }

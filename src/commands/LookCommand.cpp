@@ -45,7 +45,7 @@ void ShowHidden(Game& game, const HidingPlace& place) {
   }
   console.PrintText("YOU SEE A " + place.content);
   for (const ObjectRow& object : game.lasting.objects) {
-    if (object.name == place.content) Uncover(game, object);
+    if (object.ShownName() == place.content) Uncover(game, object);
   }
 }
 
@@ -78,7 +78,7 @@ void LookCommand(Game& game) {
     }
   }
   for (const ObjectRow& object : game.lasting.objects) {
-    if (word == object.name) {
+    if (word == object.ShownName()) {
       LookAt(game, object);
       ClearMessageLines(game.console);
       return;

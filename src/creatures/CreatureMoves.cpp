@@ -32,7 +32,7 @@ void ActAs(Game& game, int number) {
   const ObjectRow& row = game.lasting.objects[number];
   CreatureState& creature = game.creature;
   creature.index = number;
-  creature.name = row.name;
+  creature.name = row.ShownName();
   creature.glyph = static_cast<std::uint8_t>(row.glyph);
 }
 
@@ -98,7 +98,7 @@ void GiveCreatureTurns(Game& game) {
   // Asked once for the whole round: a turn that ends the creature does not
   // stop the slots after it; one that ends the player does.
   if (game.creature.row <= 0) return;
-  for (const std::string& slot : game.lasting.creatureSlots) {
+  for (const std::optional<RoomCode>& slot : game.lasting.creatureSlots) {
     if (slot != game.currentRoom()) continue;
     CreatureTurn(game);
     if (game.outcome.Pending()) return;
@@ -124,7 +124,7 @@ void CreatureTurn(Game& game) {
     creature.row = 0;  // it moves no more this visit
     return;
   }
-  if (NamesTheDead(creature.name)) {
+  if (game.lasting.objects[number].IsDead()) {
     BlockWithBody(game);
     creature.row = 0;
     return;
@@ -148,8 +148,9 @@ void ConfinedTurn(Game& game) {
   CreatureState& creature = game.creature;
   const PlayerState& player = game.player;
   SettleStrikeTurn(creature);
-  ActAs(game, game.currentRoom() == place::kSmokeHouse ? object::kEdroid : object::kMorglub);
-  if (NamesTheDead(creature.name)) {
+  const int number = game.currentRoom() == place::kSmokeHouse ? object::kEdroid : object::kMorglub;
+  ActAs(game, number);
+  if (game.lasting.objects[number].IsDead()) {
     BlockWithBody(game);
     return;
   }

@@ -67,11 +67,11 @@ void LeaveWhatTheBodyHolds(Game& game) {
     room.hidingPlaces[kBodyHidingPlace] = HidingPlace{"MONSTER", "SWORD"};
     room.roomGrid[creature.row][creature.col] = objects.GlyphOf(object::kSword);
     ObjectRow& sword = objects[object::kSword];
-    sword.location = place::kGrandHall;
+    sword.location = Location::In(RoomCode(place::kGrandHall));
     sword.row = creature.row;
     sword.col = creature.col;
   } else {
-    room.hidingPlaces[kBodyHidingPlace] = HidingPlace{creature.name, "DEAD " + creature.name};
+    room.hidingPlaces[kBodyHidingPlace] = HidingPlace{creature.name, DeadName(creature.name)};
     room.roomGrid[creature.row][creature.col] = creature.glyph;
   }
 }
@@ -80,7 +80,7 @@ void DriveStakeIn(Game& game) {
   ObjectTable& objects = game.lasting.objects;
   const ObjectRow& vampire = objects[object::kVampire];
   ObjectRow& stake = objects[object::kStake];
-  stake.location = place::kUsedUp;
+  stake.location = Location::UsedUp();
   stake.row = vampire.row;
   stake.col = vampire.col;
   objects[object::kVampire].description = std::string(kStakeInHeart);
@@ -114,8 +114,11 @@ void KillCreature(Game& game) {
   ObjectRow& dead = game.lasting.objects[creature.index];
   const bool inItsHome = dead.homeRoom == game.currentRoom();
   if (inItsHome) {
-    dead.name = "DEAD " + dead.name;
-    dead.nameLength = static_cast<int>(dead.name.size());
+    // A body killed once more (the bees let loose on a dead EDROID) is
+    // named dead twice.
+    if (dead.dead) dead.name = dead.ShownName();
+    dead.dead = true;
+    dead.nameLength = static_cast<int>(dead.ShownName().size());
     dead.row = creature.row;
     dead.col = creature.col;
   }
@@ -126,12 +129,12 @@ void KillCreature(Game& game) {
 
   creature.fightWon = true;
   room.featureGrid[creature.row][creature.col] = kFree;
-  room.nameGrid[creature.row][creature.col] = "DEAD " + creature.name;
+  room.nameGrid[creature.row][creature.col] = DeadName(creature.name);
   DrawCell(game.console, player.row, player.col, glyph::kPlayerMarker);
   if (inItsHome) {
     DrawCell(game.console, creature.row, creature.col, static_cast<std::uint8_t>(dead.glyph));
     room.featureGrid[creature.row][creature.col] = static_cast<std::uint8_t>(dead.glyph);
-    room.nameGrid[creature.row][creature.col] = dead.name;
+    room.nameGrid[creature.row][creature.col] = dead.ShownName();
     room.deadDescription = dead.description;
   }
   ClearMessageLines(game.console);

@@ -8,7 +8,7 @@
 namespace morglub {
 
 bool SpiderHeartBreaks(const Game& game) {
-  return !game.spiderGone && game.lasting.objects[object::kLocket].location == place::kCarried &&
+  return !game.spiderGone && game.lasting.objects[object::kLocket].location.Is(Location::Kind::Carried) &&
          game.lasting.header.currentRoom == place::kRedMazeWest;
 }
 

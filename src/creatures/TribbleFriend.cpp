@@ -68,8 +68,8 @@ void TribbleFriend(Game& game) {
   Say(console, "THE TRIBBLE WILL BE IN THE U-WORLD");
   WaitSeconds(game.clock(), 1);
 
-  objects[object::kTribble].location = place::kUnderworld;
-  objects[object::kWheat].location = place::kUsedUp;
+  objects[object::kTribble].location = Location::Underworld();
+  objects[object::kWheat].location = Location::UsedUp();
   EmptyRoomSlots(game);
   ClearMessageLines(console);
 }

@@ -96,7 +96,7 @@ void ClaimObject(Game& game, int slot) {
   const std::uint8_t glyph = game.room.inventory[slot - 1];
   for (auto& object : game.lasting.objects) {
     if (object.glyph == glyph) {
-      object.location = place::kCarried;
+      object.location = Location::Carried();
       object.row = 0;
       object.col = 0;
     }

@@ -6,7 +6,7 @@ namespace morglub {
 
 void NoteSpiderGone(Game& game) {
   for (const ObjectRow& thing : game.lasting.objects) {
-    if (thing.name == "DEAD SPIDER") game.spiderGone = true;
+    if (thing.IsDeadOne(kSpiderName)) game.spiderGone = true;
   }
 }
 

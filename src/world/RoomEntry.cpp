@@ -86,7 +86,7 @@ void PlaceBody(Game& game, const ObjectRow& body) {
   CheckGridCell(row, col);
   room.roomGrid[row][col] = static_cast<std::uint8_t>(body.glyph);
   room.featureGrid[row][col] = static_cast<std::uint8_t>(body.glyph);
-  room.nameGrid[row][col] = body.name;
+  room.nameGrid[row][col] = body.ShownName();
   DrawFeature(game, row, col);
   ListName(game, row, col);
 }
@@ -95,14 +95,15 @@ void PlaceBody(Game& game, const ObjectRow& body) {
 // Returns whether the SWORD was so recorded.
 bool SwordOnDeadMonster(Game& game, int number) {
   const ObjectTable& objects = game.lasting.objects;
-  if (game.currentRoom() != place::kGrandHall || number == 1) return false;
-  if (objects[number - 1].name != "DEAD MONSTER") return false;
+  if (game.currentRoom() != place::kGrandHall || number != object::kSword) return false;
+  const ObjectRow& monster = objects[object::kMonster];
+  if (!monster.IsDeadOne(kMonsterName)) return false;
   const CreatureState& creature = game.creature;
   if (objects[number].row != creature.row || objects[number].col != creature.col) return false;
   RoomState& room = game.room;
   CheckGridCell(creature.row, creature.col);
   if (room.roomGrid[creature.row][creature.col] != kFree) {
-    room.hidingPlaces[0] = HidingPlace{"DEAD MONSTER", "SWORD"};
+    room.hidingPlaces[0] = HidingPlace{monster.ShownName(), objects[object::kSword].ShownName()};
     room.roomGrid[creature.row][creature.col] = objects.GlyphOf(object::kSword);
   }
   return true;
@@ -131,9 +132,9 @@ void PlaceObjects(Game& game) {
   for (int number = 1; number <= kObjectCount; ++number) {
     const ObjectRow& thing = game.lasting.objects[number];
     if (thing.homeRoom == code && thing.IsDead()) PlaceBody(game, thing);
-    if (!SwordOnDeadMonster(game, number) && thing.location == code) PlaceThing(game, number);
+    if (!SwordOnDeadMonster(game, number) && thing.location.IsIn(code)) PlaceThing(game, number);
     // Nobody carries more than six things; a seventh would have no slot.
-    if (thing.location == place::kCarried && nextSlot < room.inventory.size()) {
+    if (thing.location.Is(Location::Kind::Carried) && nextSlot < room.inventory.size()) {
       room.inventory[nextSlot++] = static_cast<std::uint8_t>(thing.glyph);
     }
   }

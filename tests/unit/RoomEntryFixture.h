@@ -21,7 +21,15 @@
 #include "player/Movement.h"
 #include "puzzles/PlaceRules.h"
 #include "state/RoomOutcome.h"
+#include "objects/GameFileFormat.h"
 #include "world/RoomEntry.h"
+
+namespace morglub {
+
+// A place on a failing check, as a game file writes it.
+inline void PrintTo(const Location& location, std::ostream* out) { *out << '"' << LocationText(location) << '"'; }
+
+}  // namespace morglub
 
 namespace morglub::testing {
 
@@ -80,12 +88,12 @@ struct RoomEntryFixture {
     // to cells by glyph) that no thing of the tests has.
     for (int number = 1; number <= kObjectCount; ++number) {
       game.lasting.objects[number] =
-          ObjectRow{"THING" + std::to_string(number), 200 + number, 6, "PLAIN", "X", "D", 0, 0};
+          ObjectRow{"THING" + std::to_string(number), 200 + number, 6, "PLAIN", "X", Location::UsedUp(), 0, 0};
     }
   }
 
   // Puts an object (home "X") into `location` at (row, col).
-  ObjectRow& PutObject(const Thing& thing, const std::string& location, int row = 0, int col = 0) {
+  ObjectRow& PutObject(const Thing& thing, const Location& location, int row = 0, int col = 0) {
     ObjectRow& entry = game.lasting.objects[thing.number];
     entry = ObjectRow{
         thing.name, thing.glyph, static_cast<int>(std::string(thing.name).size()), thing.description, "X", location,
@@ -95,14 +103,14 @@ struct RoomEntryFixture {
 
   // Puts a creature into its home room at (row, col).
   ObjectRow& PutCreature(const Thing& thing, const std::string& room, int row, int col) {
-    ObjectRow& entry = PutObject(thing, room, row, col);
+    ObjectRow& entry = PutObject(thing, Location::In(room), row, col);
     entry.homeRoom = room;
     return entry;
   }
 
   ObjectRow& PutDeadCreature(const Thing& thing, const std::string& room, int row, int col) {
     ObjectRow& entry = PutCreature(thing, room, row, col);
-    entry.name = "DEAD " + entry.name;
+    entry.dead = true;
     return entry;
   }
 

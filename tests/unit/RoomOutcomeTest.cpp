@@ -60,7 +60,7 @@ TEST(RoomOutcomeTest, AStepThroughADoorwayEndsTheMainLoopBeforeItsNextPoll) {
 TEST(RoomOutcomeTest, ThePlayersDeathEndsTheRoundOfCreatureTurns) {
   RoomEntryFixture f;
   f.PutCreature(kOger, "T4", 5, 9);
-  f.game.lasting.creatureSlots.fill("    ");
+  f.game.lasting.creatureSlots.fill(std::nullopt);
   f.game.lasting.creatureSlots[2] = "T4";  // two slots name the room: two turns a round
   f.game.lasting.creatureSlots[5] = "T4";
   f.Enter("T4");
