@@ -15,7 +15,7 @@
 namespace morglub::testing {
 namespace {
 
-const std::filesystem::path kGoldenFolder = std::filesystem::path(__FILE__).parent_path() / "golden" / "rooms";
+const std::filesystem::path kGoldenFolder = std::filesystem::path(MORGLUB_TEST_SOURCE_DIR) / "unit" / "golden" / "rooms";
 
 struct GoldenCase {
   const char* name;  // also the dump's file name
