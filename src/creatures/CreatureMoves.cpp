@@ -3,7 +3,7 @@
 #include <string>
 
 #include "creatures/Combat.h"
-#include "creatures/SpiderHeart.h"
+#include "creatures/Spider.h"
 #include "state/Game.h"
 #include "world/RoomPage.h"
 
@@ -44,20 +44,14 @@ void BlockWithBody(Game& game) {
 
 void EraseCreature(Game& game) {
   const CreatureState& creature = game.creature;
-  RoomState& room = game.room;
   DrawCell(game.console, creature.row, creature.col, ' ');
-  room.roomGrid[creature.row][creature.col] = kFree;
-  room.featureGrid[creature.row][creature.col] = kFree;
-  room.nameGrid[creature.row][creature.col] = " ";
+  game.room.ClearCell({creature.row, creature.col});
 }
 
 void DrawCreature(Game& game) {
   const CreatureState& creature = game.creature;
-  RoomState& room = game.room;
   DrawCell(game.console, creature.row, creature.col, creature.glyph);
-  room.roomGrid[creature.row][creature.col] = creature.glyph;
-  room.featureGrid[creature.row][creature.col] = creature.glyph;
-  room.nameGrid[creature.row][creature.col] = creature.name;
+  game.room.PutBlocking({creature.row, creature.col}, creature.glyph, creature.name);
 }
 
 bool OnPlayersCell(Game& game) {
@@ -119,7 +113,7 @@ void CreatureTurn(Game& game) {
     creature.announceFlag = 1;
   }
   ActAs(game, number);
-  if (SpiderHeartBreaks(game)) {
+  if (SpiderHeartBreaks(game.lasting.objects, game.currentRoom())) {
     BrokenHeart(game);
     creature.row = 0;  // it moves no more this visit
     return;

@@ -44,14 +44,14 @@ void LayBodyOffPlayer(Game& game) {
   const bool leftRight = player.row > 1 && player.row < kGridRows;
   struct Side {
     bool tried;
-    int rows;
-    int cols;
+    MapCell step;
   };
-  const Side sides[] = {{upDown, -1, 0}, {upDown, +1, 0}, {leftRight, 0, -1}, {leftRight, 0, +1}};
+  const Side sides[] = {{upDown, {-1, 0}}, {upDown, {+1, 0}}, {leftRight, {0, -1}}, {leftRight, {0, +1}}};
   for (const Side& side : sides) {
-    if (side.tried && IsFree(game.room, creature.row + side.rows, creature.col + side.cols)) {
-      creature.row += side.rows;
-      creature.col += side.cols;
+    const MapCell cell = MapCell{creature.row, creature.col} + side.step;
+    if (side.tried && IsFree(game.room, cell.row, cell.col)) {
+      creature.row = cell.row;
+      creature.col = cell.col;
       return;
     }
   }
@@ -102,9 +102,7 @@ void KillCreature(Game& game) {
   speaker.PlayTune("MF O2" + std::string(kVictoryMelody));
   speaker.PlayTune("MB O2" + std::string(kVictoryMelody));
 
-  room.featureGrid[player.row][player.col] = kFree;
-  room.nameGrid[player.row][player.col] = " ";
-  room.roomGrid[player.row][player.col] = kFree;
+  room.ClearCell({player.row, player.col});
   LayBodyOffPlayer(game);
   LeaveWhatTheBodyHolds(game);
 

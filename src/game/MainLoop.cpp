@@ -15,16 +15,15 @@
 namespace morglub {
 namespace {
 
-struct Step {
+struct StepKey {
   std::uint8_t scanCode;
-  int rows;
-  int cols;
+  MapCell step;
 };
 
 // The eight movement keys.
-constexpr Step kSteps[] = {
-    {scan::kUp, -1, 0},    {scan::kDown, +1, 0},  {scan::kLeft, 0, -1}, {scan::kRight, 0, +1},
-    {scan::kHome, -1, -1}, {scan::kPgUp, -1, +1}, {scan::kEnd, +1, -1}, {scan::kPgDn, +1, +1},
+constexpr StepKey kStepKeys[] = {
+    {scan::kUp, {-1, 0}},    {scan::kDown, {+1, 0}},  {scan::kLeft, {0, -1}}, {scan::kRight, {0, +1}},
+    {scan::kHome, {-1, -1}}, {scan::kPgUp, {-1, +1}}, {scan::kEnd, {+1, -1}}, {scan::kPgDn, {+1, +1}},
 };
 
 // Draws the marker on the player's cell and blanks the cell he left; after a
@@ -67,10 +66,10 @@ void HandleKey(Game& game, KeyPress key) {
     ReadCommandKey(game, key.code);
     return;
   }
-  for (const Step& step : kSteps) {
-    if (key.code == step.scanCode) {
-      player.row += step.rows;
-      player.col += step.cols;
+  for (const StepKey& walk : kStepKeys) {
+    if (key.code == walk.scanCode) {
+      player.row += walk.step.row;
+      player.col += walk.step.col;
       StepPlayer(game);
       return;
     }

@@ -10,7 +10,6 @@
 #include "game/MainLoop.h"
 #include "game/StartUp.h"
 #include "objects/GameFileFormat.h"
-#include "puzzles/PlaceRules.h"
 #include "state/Game.h"
 #include "world/RoomEntry.h"
 
@@ -22,7 +21,6 @@ namespace {
 void PlayRoom(Game& game) {
   EnterRoom(game);
   if (game.outcome.Pending()) return;
-  RunEnteringRules(game);
   TellWhatEndGameLeft(game);
   MainLoop(game);
 }

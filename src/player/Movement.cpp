@@ -64,10 +64,10 @@ void StepPlayer(Game& game) {
     Bump(game, "OUCH !!! THAT SMARTS");
     return;
   }
-  if (game.room.roomGrid[player.row][player.col] != kFree) TakeObject(game);
+  if (game.room.roomGrid[player.row][player.col] != kFree) TakeObject(game, {player.row, player.col});
 }
 
-void TakeObject(Game& game) {
+void TakeObject(Game& game, MapCell cell) {
   PlayerState& player = game.player;
   auto& slots = game.room.inventory;
   int slot = 1;
@@ -82,9 +82,9 @@ void TakeObject(Game& game) {
   }
   game.speaker.Tone(500, 2);
   Say(game.console, "OK");
-  if (InsideRoom(player.row, player.col)) {
-    slots[slot - 1] = game.room.roomGrid[player.row][player.col];
-    game.room.roomGrid[player.row][player.col] = kFree;
+  if (InsideRoom(cell)) {
+    slots[slot - 1] = game.room.roomGrid[cell.row][cell.col];
+    game.room.roomGrid[cell.row][cell.col] = kFree;
   }
   WaitSeconds(game.clock(), 0.25);
   ClearMessageLines(game.console);

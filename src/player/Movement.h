@@ -2,6 +2,8 @@
 // creatures, and objects picked up by walking onto them.
 #pragma once
 
+#include "state/RoomState.h"
+
 namespace morglub {
 
 struct Game;
@@ -12,9 +14,9 @@ struct Game;
 // ends there).
 void StepPlayer(Game& game);
 
-// Picks up the object on the player's cell into the first free carrying slot,
-// or refuses when all six are full.
-void TakeObject(Game& game);
+// Picks up the object on `cell` (the player's own, or one GET reaches) into
+// the first free carrying slot, or refuses when all six are full.
+void TakeObject(Game& game, MapCell cell);
 
 // Marks the object whose glyph is in carrying slot `slot` (1..6) as carried.
 void ClaimObject(Game& game, int slot);

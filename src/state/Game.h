@@ -41,7 +41,6 @@ struct Game {
 
   std::string playerName;
   std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
-  bool spiderGone = false;
   std::string saveFailure;  // why the last save failed, told once the room is drawn again
 
   Clock& clock() { return console.GetClock(); }

@@ -26,11 +26,7 @@ void ResetVisitValues(Game& game) {
 
 void ClearGrids(RoomState& room) {
   for (int row = 1; row <= kGridRows; ++row) {
-    for (int col = 1; col <= kGridCols; ++col) {
-      room.roomGrid[row][col] = kFree;
-      room.featureGrid[row][col] = kFree;
-      room.nameGrid[row][col] = " ";
-    }
+    for (int col = 1; col <= kGridCols; ++col) room.ClearCell({row, col});
   }
 }
 
@@ -84,9 +80,7 @@ void PlaceBody(Game& game, const ObjectRow& body) {
   const int row = body.row;
   const int col = body.col;
   CheckGridCell(row, col);
-  room.roomGrid[row][col] = static_cast<std::uint8_t>(body.glyph);
-  room.featureGrid[row][col] = static_cast<std::uint8_t>(body.glyph);
-  room.nameGrid[row][col] = body.ShownName();
+  room.PutBlocking({row, col}, static_cast<std::uint8_t>(body.glyph), body.ShownName());
   DrawFeature(game, row, col);
   ListName(game, row, col);
 }

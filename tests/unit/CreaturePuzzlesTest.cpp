@@ -6,6 +6,7 @@
 #include "RoomEntryFixture.h"
 #include "creatures/CreatureMoves.h"
 #include "puzzles/PuzzleVerbs.h"
+#include "creatures/Spider.h"
 #include "state/RoomOutcome.h"
 
 namespace morglub::testing {
@@ -118,7 +119,7 @@ TEST(LocketTest, CarriedInTheRedMazeItBreaksTheSpidersHeartWhereItStands) {
   f.PutObject(kLocket, Location::Carried());
   f.EnterWith(kSpider, "T2", 1, 6, 5, 20);
   GiveCreatureTurns(f.game);
-  EXPECT_TRUE(f.game.spiderGone);
+  EXPECT_TRUE(SpiderGone(f.game.lasting.objects));
   EXPECT_EQ(f.game.creature.row, 0);
   const ObjectRow& spider = f.game.lasting.objects[kSpider.number];
   EXPECT_EQ(spider.ShownName(), "DEAD SPIDER");
@@ -132,7 +133,7 @@ TEST(LocketTest, WhileTheLocketLiesThereTheSpiderLives) {
   f.PutObject(kLocket, Location::In("T2"), 10, 6);
   f.EnterWith(kSpider, "T2", 1, 6, 5, 20);
   GiveCreatureTurns(f.game);
-  EXPECT_FALSE(f.game.spiderGone);
+  EXPECT_FALSE(SpiderGone(f.game.lasting.objects));
   EXPECT_EQ(f.game.lasting.objects[kSpider.number].ShownName(), "SPIDER");
   EXPECT_GT(f.game.creature.row, 0);
 }

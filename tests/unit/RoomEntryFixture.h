@@ -114,13 +114,11 @@ struct RoomEntryFixture {
     return entry;
   }
 
-  // Enters the room as the top-level loop does: drawn, then the rules of
-  // the place told.
+  // Enters the room as the top-level loop does.
   void Enter(const std::string& room, ColorDisplay colorDisplay = ColorDisplay::Color) {
     game.lasting.header.currentRoom = room;
     game.display.colorDisplay = colorDisplay;
     EnterRoom(game);
-    RunEnteringRules(game);
   }
 
   // One step from (row, col), as a walking key makes it; the room entered,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RoomEntryFixture.h"
+#include "creatures/Spider.h"
 #include "state/RoomOutcome.h"
 #include "world/RoomTable.h"
 
@@ -185,33 +186,20 @@ TEST(RoomEntryTest, SwordOnTheDeadMonsterIsTheBodysContent) {
   EXPECT_EQ(room.deadDescription, "BLUE DEVIL");
 }
 
-struct SpiderCase {
-  const char* what;
-  bool alreadyGone;
-  bool spiderDead;
-  bool expectGone;
-};
-
-class SpiderGoneTest : public ::testing::TestWithParam<SpiderCase> {};
-
-TEST_P(SpiderGoneTest, DeadSpiderAnywhereMarksItGoneForGood) {
-  const SpiderCase& c = GetParam();
-  RoomEntryFixture f;
-  f.game.spiderGone = c.alreadyGone;
-  if (c.spiderDead) {
-    f.PutDeadCreature(kSpider, "T2", 1, 6);
-  } else {
-    f.PutCreature(kSpider, "T2", 1, 6);
+// The SPIDER is gone for good once it lies dead, whatever room the player is in.
+TEST(SpiderGoneTest, DeadSpiderAnywhereMarksItGone) {
+  for (const bool dead : {false, true}) {
+    SCOPED_TRACE(dead ? "dead" : "alive");
+    RoomEntryFixture f;
+    if (dead) {
+      f.PutDeadCreature(kSpider, "T2", 1, 6);
+    } else {
+      f.PutCreature(kSpider, "T2", 1, 6);
+    }
+    f.Enter("G1");
+    EXPECT_EQ(SpiderGone(f.game.lasting.objects), dead);
   }
-  f.Enter("G1");
-  EXPECT_EQ(f.game.spiderGone, c.expectGone);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, SpiderGoneTest,
-                         ::testing::Values(SpiderCase{"Alive", false, false, false},
-                                           SpiderCase{"DeadElsewhere", false, true, true},
-                                           SpiderCase{"GoneStaysGone", true, false, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
 
 // ---- Carried things and values of the visit ----
 
