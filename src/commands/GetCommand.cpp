@@ -105,11 +105,11 @@ void GetCommand(Game& game) {
   switch (outcome) {
     case GetOutcome::NotInRoom:
       NotUnderstood(game);
-      ClearMessageLines(game.console);
+      WaitThenClearMessageLines(game.console);
       break;
     case GetOutcome::TakeRan:
     case GetOutcome::OnOpenFloor:
-      ClearMessageLines(game.console);
+      WaitThenClearMessageLines(game.console);
       break;
     case GetOutcome::OutOfReach:
       break;

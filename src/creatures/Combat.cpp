@@ -66,7 +66,7 @@ void FightRound(Game& game) {
     PlayerKilled(game);
     return;  // the round ends with the game
   }
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

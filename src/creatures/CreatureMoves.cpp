@@ -18,10 +18,7 @@ constexpr int kConfinedFirstCol = 15;
 
 bool IsFree(const RoomState& room, int row, int col) { return room.featureGrid[row][col] == kFree; }
 
-bool InConfinedRoom(Game& game) {
-  const RoomCode& code = game.currentRoom();
-  return code == place::kBarn || code == place::kSmokeHouse;
-}
+bool IsConfinedRoom(const RoomCode& code) { return code == place::kBarn || code == place::kSmokeHouse; }
 
 // Whose strike comes next is 1 or 2; anything else is the creature's.
 void SettleStrikeTurn(CreatureState& creature) {
@@ -54,14 +51,14 @@ void DrawCreature(Game& game) {
   game.room.PutBlocking({creature.row, creature.col}, creature.glyph, creature.name);
 }
 
-bool OnPlayersCell(Game& game) {
-  return game.creature.row == game.player.row && game.creature.col == game.player.col;
+bool OnPlayersCell(const CreatureState& creature, const PlayerState& player) {
+  return creature.row == player.row && creature.col == player.col;
 }
 
-// The first row of the table whose home is this room; 0 when none.
-int RoomCreatureNumber(Game& game) {
+// The first row of the table whose home is `room`; 0 when none.
+int RoomCreatureNumber(const ObjectTable& objects, const RoomCode& room) {
   for (int number = 1; number <= kObjectCount; ++number) {
-    if (game.lasting.objects[number].homeRoom == game.currentRoom()) return number;
+    if (objects[number].homeRoom == room) return number;
   }
   return 0;
 }
@@ -100,12 +97,12 @@ void GiveCreatureTurns(Game& game) {
 }
 
 void CreatureTurn(Game& game) {
-  if (InConfinedRoom(game)) {
+  if (IsConfinedRoom(game.currentRoom())) {
     ConfinedTurn(game);
     return;
   }
   CreatureState& creature = game.creature;
-  const int number = RoomCreatureNumber(game);
+  const int number = RoomCreatureNumber(game.lasting.objects, game.currentRoom());
   if (number == 0) return;
   if (game.lasting.objects[number].IsDead() || creature.row == 0) creature.announceFlag = 1;
   if (creature.announceFlag == 0) {
@@ -135,7 +132,7 @@ void CreatureTurn(Game& game) {
     creature.col = oldCol;
   }
   DrawCreature(game);
-  if (OnPlayersCell(game)) FightRound(game);
+  if (OnPlayersCell(game.creature, game.player)) FightRound(game);
 }
 
 void ConfinedTurn(Game& game) {
@@ -161,7 +158,7 @@ void ConfinedTurn(Game& game) {
   if (col > player.col && col >= kConfinedFirstCol + 1) --col;
   // A blocked cell is not drawn on, but the creature stands there all the same.
   if (IsFree(game.room, creature.row, creature.col)) DrawCreature(game);
-  if (OnPlayersCell(game)) FightRound(game);
+  if (OnPlayersCell(game.creature, game.player)) FightRound(game);
 }
 
 }  // namespace morglub

@@ -135,13 +135,13 @@ void KillCreature(Game& game) {
     room.nameGrid[creature.row][creature.col] = dead.ShownName();
     room.deadDescription = dead.description;
   }
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 void PlayerKilled(Game& game) {
   for (const std::string_view tune : kFuneralTunes) game.speaker.PlayTune(tune);
   Notice(game.console, "THE " + game.creature.name + " KILLED YOU");
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   // A lost game ends as a quit one does: the beaten screen, nothing saved.
   game.outcome.RequestEnding(Ending::Killed);
 }

@@ -22,7 +22,7 @@ bool SpiderHeartBreaks(const ObjectTable& objects, const RoomCode& room) {
 void BrokenHeart(Game& game) {
   Say(game.console, "THE SPIDER IS DIEING");
   game.speaker.Tones({{500, 2}, {100, 3}, {500, 2}});
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   SayAWhile(game.console, "THE SPIDER DIED OF A BROKEN HEART");
   KillCreature(game);
 }
@@ -30,7 +30,7 @@ void BrokenHeart(Game& game) {
 void SpiderMazeWalls(Game& game) {
   Say(game.console, "THE WALL ARE ELECTRIC");
   game.speaker.Tone(250, 15);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   game.creature.name = "ELECTRICITY";
   PlayerKilled(game);
 }

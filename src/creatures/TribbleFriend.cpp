@@ -54,17 +54,17 @@ void TribbleFriend(Game& game) {
   Say(console, "TRIBBLES LOVE WHEAT");
   SoundTheJoy(game.speaker);
   WaitSeconds(game.clock(), 1);
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
   Say(console, "THE TRIBBLE IS YOUR FRIEND");
   WaitSeconds(game.clock(), 1);
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
   Say(console, "THE TRIBBLE WILL BE IN THE U-WORLD");
   WaitSeconds(game.clock(), 1);
 
   objects[object::kTribble].location = Location::Underworld();
   objects[object::kWheat].location = Location::UsedUp();
   EmptyRoomSlots(game);
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
 }
 
 }  // namespace morglub

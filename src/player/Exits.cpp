@@ -37,7 +37,7 @@ void EdgeDoorTest(Game& game) {
   }
   if (locked) {
     Notice(game.console, "IT IS LOCKED");
-    ClearMessageLines(game.console);
+    WaitThenClearMessageLines(game.console);
   }
   if (open) LeaveRoom(game);
 }

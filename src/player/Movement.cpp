@@ -76,7 +76,7 @@ void TakeObject(Game& game, MapCell cell) {
     game.speaker.Tone(100, 2);
     Say(game.console, "I can't carry any more");
     player.pickupRefused = true;
-    ClearMessageLines(game.console);
+    WaitThenClearMessageLines(game.console);
     SayAWhile(game.console, "I must drop something");
     return;
   }
@@ -87,7 +87,7 @@ void TakeObject(Game& game, MapCell cell) {
     game.room.roomGrid[cell.row][cell.col] = kFree;
   }
   WaitSeconds(game.clock(), 0.25);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   ClaimObject(game, slot);
 }
 

@@ -22,7 +22,7 @@ void LookDead(Game& game) {
     // The body last killed or met, in whatever room; empty if none yet.
     Say(game.console, "YOU SEE A " + game.room.deadDescription);
   }
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

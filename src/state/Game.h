@@ -40,7 +40,6 @@ struct Game {
   RoomOutcome outcome;  // a room change or an ending asked for, acted on by the top-level loop
 
   std::string playerName;
-  std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
   std::string saveFailure;  // why the last save failed, told once the room is drawn again
 
   Clock& clock() { return console.GetClock(); }

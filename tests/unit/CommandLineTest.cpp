@@ -142,7 +142,6 @@ TEST_F(CommandLineTest, QuitAndSaveEndTheGameWithTheLineAsTyped) {
 // ---- HELP ----
 
 TEST_F(CommandLineTest, HelpListsTheKeysForTwoSecondsThenBlanksThemAndTheLine) {
-  f.game.helpKeyTexts = {"HELP", "INVENTORY", "GET", "DROP", "LOOK", "WALLS", "UNWRLD USE", "UNWRLD USE", "SAVE ", "QUIT"};
   EnterHall(9, 10);
   const double start = Now();
   f.TypeLine("HELP");
