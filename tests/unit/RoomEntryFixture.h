@@ -83,7 +83,9 @@ std::optional<Ending> EndingOf(Game& game, Action&& action) {
 }
 
 struct RoomEntryFixture {
-  RoomEntryFixture() {
+  RoomEntryFixture() : RoomEntryFixture(nullptr) {}
+  // A game whose keys come from `keys` (none are ever typed without one).
+  explicit RoomEntryFixture(Keyboard* keys) : typing(keys != nullptr ? *keys : keyboard) {
     // Every row starts used up, with a glyph of its own (things are matched
     // to cells by glyph) that no thing of the tests has.
     for (int number = 1; number <= kObjectCount; ++number) {
@@ -175,9 +177,10 @@ struct RoomEntryFixture {
 
   VirtualClock clock;
   NoKeys keyboard;
+  Keyboard& typing;
   SilentSound sound;
   AssetFolder images{{}};
-  Console console{{keyboard, clock, sound, images}, DisplayKind::Color};
+  Console console{{typing, clock, sound, images}, DisplayKind::Color};
   Speaker speaker{clock, sound};
   MemoryFolder folder;
   Game game{console, speaker, folder, GameOptions{}};

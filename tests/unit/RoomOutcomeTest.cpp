@@ -36,18 +36,12 @@ class OneKey : public Keyboard {
 };
 
 TEST(RoomOutcomeTest, AStepThroughADoorwayEndsTheMainLoopBeforeItsNextPoll) {
-  VirtualClock clock;
   OneKey keyboard(KeyPress::Extended(scan::kUp));
-  SilentSound sound;
-  AssetFolder images{{}};
-  Console console{{keyboard, clock, sound, images}, DisplayKind::Color};
-  Speaker speaker{clock, sound};
-  MemoryFolder folder;
-  Game game{console, speaker, folder, GameOptions{}};
-  game.lasting.header.currentRoom = "S6";  // the family room: a doorway in the top wall's columns 6..15
+  RoomEntryFixture f(&keyboard);
+  Game& game = f.game;
   game.lasting.header.entryRow = 1;
   game.lasting.header.entryCol = 10;
-  EnterRoom(game);
+  f.Enter("S6");  // the family room: a doorway in the top wall's columns 6..15
 
   MainLoop(game);
 
