@@ -106,6 +106,7 @@ void CreatureTurn(Game& game) {
   if (number == 0) return;
   if (game.lasting.objects[number].IsDead() || creature.row == 0) creature.announceFlag = 1;
   if (creature.announceFlag == 0) {
+    game.narration->TunePlayed(Tune::CreatureCalls);
     game.speaker.PlayTune(kAnnounceTune);
     creature.announceFlag = 1;
   }
@@ -132,6 +133,7 @@ void CreatureTurn(Game& game) {
     creature.col = oldCol;
   }
   DrawCreature(game);
+  game.narration->CreatureMoved();
   if (OnPlayersCell(game.creature, game.player)) FightRound(game);
 }
 
@@ -158,6 +160,7 @@ void ConfinedTurn(Game& game) {
   if (col > player.col && col >= kConfinedFirstCol + 1) --col;
   // A blocked cell is not drawn on, but the creature stands there all the same.
   if (IsFree(game.room, creature.row, creature.col)) DrawCreature(game);
+  game.narration->CreatureMoved();
   if (OnPlayersCell(game.creature, game.player)) FightRound(game);
 }
 

@@ -98,6 +98,7 @@ void KillCreature(Game& game) {
   const PlayerState& player = game.player;
   Speaker& speaker = game.speaker;
 
+  game.narration->TunePlayed(Tune::Victory);
   speaker.PlayTune(kVictorySettings);
   speaker.PlayTune("MF O2" + std::string(kVictoryMelody));
   speaker.PlayTune("MB O2" + std::string(kVictoryMelody));
@@ -139,6 +140,7 @@ void KillCreature(Game& game) {
 }
 
 void PlayerKilled(Game& game) {
+  game.narration->TunePlayed(Tune::FuneralMarch);
   for (const std::string_view tune : kFuneralTunes) game.speaker.PlayTune(tune);
   Notice(game.console, "THE " + game.creature.name + " KILLED YOU");
   WaitThenClearMessageLines(game.console);

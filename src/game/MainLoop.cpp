@@ -118,6 +118,10 @@ void MainLoop(Game& game) {
       console.GetKeyboard().WaitForKey(nextBeat);
       continue;
     }
+    if (*key == KeyPress::Extended(scan::kF11)) {
+      game.narration->WhereAmI();  // a question, not a step: no click
+      continue;
+    }
     HandleKey(game, *key);
     if (game.outcome.Pending()) return;  // the room left, or the game ended
     Redraw(game);

@@ -89,7 +89,7 @@ void DetectDisplay(Game& game) {
   }
 }
 
-bool AnswersYes(Game& game) { return game.console.WaitKey() == KeyPress::Char('Y'); }
+bool AnswersYes(Game& game) { return game.console.WaitNewKey() == KeyPress::Char('Y'); }
 
 bool TextWay(Game& game) {
   Console& console = game.console;

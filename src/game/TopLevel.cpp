@@ -79,7 +79,7 @@ void TellWhyANewGameBegins(Game& game, const RunTimeFailure& failure) {
   const int row = PrintWrapped(console, 10, WhatWentWrong(failure));
   console.Locate(row + 1, kNoticeColumn);
   console.PrintText("A NEW GAME BEGINS.  PRESS ANY KEY");
-  console.WaitKey();
+  console.WaitNewKey();
 }
 
 // Rooms until the game ends for good: a refused walk-out or a save that

@@ -11,6 +11,7 @@
 #include "console/Speaker.h"
 #include "state/Display.h"
 #include "state/LastingState.h"
+#include "state/Narration.h"
 #include "state/Options.h"
 #include "state/Player.h"
 #include "state/Random.h"
@@ -41,6 +42,11 @@ struct Game {
 
   std::string playerName;
   std::string saveFailure;  // why the last save failed, told once the room is drawn again
+
+  // Who is told what happens, for a player who cannot see the screen; nobody
+  // unless the program attaches a narrator.
+  Narration quiet;
+  Narration* narration = &quiet;
 
   Clock& clock() { return console.GetClock(); }
   RoomCode& currentRoom() { return lasting.header.currentRoom; }

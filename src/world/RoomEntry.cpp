@@ -144,6 +144,7 @@ void EnterRoom(Game& game) {
   Say(console, "reading room information");
   // The way out through the gate is the ending, not a room.
   if (code == place::kWalkedOut) return game.outcome.RequestEnding(Ending::WalkedOut);
+  game.narration->RoomDrawing();
 
   ResetVisitValues(game);
   ClearGrids(room);
@@ -166,6 +167,7 @@ void EnterRoom(Game& game) {
 
   DrawCells(game, *record);
   PlaceObjects(game);
+  game.narration->RoomEntered();
 }
 
 }  // namespace morglub

@@ -44,6 +44,7 @@ const std::map<std::string, KeyPress>& NamedKeys() {
         {"SPACE", KeyPress::Char(' ')},
     };
     for (int n = 1; n <= 10; ++n) k["F" + std::to_string(n)] = KeyPress::Extended(scan::FunctionKey(n));
+    k["F11"] = KeyPress::Extended(scan::kF11);
     return k;
   }();
   return keys;
