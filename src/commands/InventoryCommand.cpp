@@ -52,7 +52,7 @@ void InventoryCommand(Game& game) {
   for (int slot = 1; slot <= kInventorySlots; ++slot) {
     const int row = kTitleRow + slot;
     if (const ObjectRow* object = ObjectWithGlyph(game.lasting.objects, room.inventory[slot - 1])) {
-      std::string name = object->name;
+      std::string name = object->ShownName();
       if (name.size() < kNameWidth) name.resize(kNameWidth, ' ');
       console.Locate(row, kSlotCol);
       console.PrintText(" " + std::to_string(slot) + " " + name);

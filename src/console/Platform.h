@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <optional>
 
@@ -92,8 +93,10 @@ class SoundOut {
 // Thrown by a front end when the machine is switched off under the game (the
 // script of a headless run has no line left, or the player closed the
 // terminal). The game unwinds without saving or cleaning up anything.
-struct PowerOff {
-  int exitStatus = 0;
+struct PowerOff : std::exception {
+  explicit PowerOff(int status = 0) : exitStatus(status) {}
+  const char* what() const noexcept override { return "the machine was switched off"; }
+  int exitStatus;
 };
 
 }  // namespace morglub

@@ -20,9 +20,6 @@ namespace {
 const std::array<const char*, 10> kFunctionKeyTexts = {
     "HELP\r", "INVENTORY\r", "GET ", "DROP ", "LOOK ", "WALLS\r", "RESERVED ", "RESERVED", "SAVE ", "QUIT"};
 
-const std::array<const char*, 10> kHelpKeyTexts = {
-    "HELP", "INVENTORY", "GET", "DROP", "LOOK", "WALLS", "UNWRLD USE", "UNWRLD USE", "SAVE ", "QUIT"};
-
 const std::array<const char*, 21> kIntroText = {
     "                                   MORGLUB",
     "                                 (THE  GAME) ",
@@ -231,7 +228,6 @@ bool GreetPlayer(Game& game) {
   game.random.Seed(static_cast<std::uint32_t>(SeedSeconds(game)));
   console.ClearScreen();
   for (int key = 1; key <= 10; ++key) console.SetFunctionKey(key, kFunctionKeyTexts[key - 1]);
-  for (std::size_t key = 0; key < kHelpKeyTexts.size(); ++key) game.helpKeyTexts[key] = kHelpKeyTexts[key];
   // The keypad walks (Num Lock off) and letters come as capitals (Caps Lock on).
   console.WriteBiosByte(bios::kKeyboardFlags, console.ReadBiosByte(bios::kKeyboardFlags) & 0xDF);
   console.WriteBiosByte(bios::kKeyboardFlags, console.ReadBiosByte(bios::kKeyboardFlags) | bios::kCapsLock);

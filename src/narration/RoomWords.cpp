@@ -109,7 +109,7 @@ std::string Carried(const Game& game) {
     if (slot == kFree) continue;
     for (const ObjectRow& thing : game.lasting.objects) {
       if (static_cast<std::uint8_t>(thing.glyph) == slot) {
-        names.push_back(thing.name);
+        names.push_back(thing.ShownName());
         break;
       }
     }

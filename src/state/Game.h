@@ -16,6 +16,7 @@
 #include "state/Player.h"
 #include "state/Random.h"
 #include "state/RoomCreature.h"
+#include "state/RoomOutcome.h"
 #include "state/RoomState.h"
 #include "state/TypedLine.h"
 
@@ -37,10 +38,9 @@ struct Game {
   CreatureState creature;
   DisplayState display;
   TypedLine typed;
+  RoomOutcome outcome;  // a room change or an ending asked for, acted on by the top-level loop
 
   std::string playerName;
-  std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
-  bool spiderGone = false;
   std::string saveFailure;  // why the last save failed, told once the room is drawn again
 
   // Who is told what happens, for a player who cannot see the screen; nobody

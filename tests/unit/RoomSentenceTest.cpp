@@ -36,8 +36,8 @@ constexpr testing::Thing kCandle{2, "CANDLE", 161, "LIT"};
 // a dark staircase is a way out for a player who brings the right one.
 Walk StepInto(const std::string& room, int row, int col, int rowStep, int colStep) {
   RoomEntryFixture f;
-  f.PutObject(kCandle, "MAN");
-  f.PutObject(testing::kLamp, "MAN");
+  f.PutObject(kCandle, Location::Carried());
+  f.PutObject(testing::kLamp, Location::Carried());
   f.Enter(room);
   Texts texts;
   f.console.SetTextListener(&texts);
@@ -46,11 +46,9 @@ Walk StepInto(const std::string& room, int row, int col, int rowStep, int colSte
   f.game.player.row = row + rowStep;
   f.game.player.col = col + colStep;
   Walk walk;
-  try {
-    StepPlayer(f.game);
-  } catch (const Transfer& transfer) {
-    walk.left = transfer.kind == Transfer::Kind::EnterRoom;
-  }
+  StepPlayer(f.game);
+  // A room change, not an ending.
+  if (f.game.outcome.Pending()) walk.left = !f.game.outcome.Take().has_value();
   walk.locked = texts.all.find("IT IS LOCKED") != std::string::npos;
   f.console.SetTextListener(nullptr);
   return walk;
