@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const RunTimeFailure&) {
     return 0;
   }
-  std::array<std::string, kCreatureCount> slots;
+  CreatureSlots slots;
   RebuildCreatureSlots(contents.objects, slots);
   const std::string saved = FormatGameFile(contents.header, contents.objects);
   const GameFileContents again = ParseGameFile(saved, "FUZZ.FIL");  // throws (and so fails) if it does not load

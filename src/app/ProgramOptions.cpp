@@ -10,10 +10,20 @@
 namespace morglub {
 namespace {
 
-constexpr const char* kFooter = R"(Keys:
+constexpr const char* kFooter = R"(First things:
+  A command is typed: its letters, then Enter (GET KNIFE, LOOK TABLE, HELP).
+  F3 GET, F4 DROP, F5 LOOK, F9 SAVE and F10 QUIT type their word and wait for
+  the rest of the line and Enter; F1 HELP, F2 INVENTORY and F6 WALLS run at once.
+  SAVE ends the game and keeps it: start again with the same first name to go
+  on (once). A slower typist: --step-ms 300 slows the creatures.
+Keys:
   arrows, Home, PgUp, End, PgDn (and the keypad)  walk, diagonals too
   F1..F10, or Alt+1 .. Alt+0 where the terminal keeps F-keys for itself
       F1 HELP  F2 INVENTORY  F3 GET  F4 DROP  F5 LOOK  F6 WALLS  F9 SAVE  F10 QUIT
+  F11 or Alt+-  say where you are (with --speech or --speak)
+Without the screen: --speech FILE writes what a blind player needs, one plain
+sentence a line (--speech - to standard output in a window or headless run);
+--speak says it through speech-dispatcher (Debian: libspeechd2, speech-dispatcher).
 Game files <NAME>.FIL are kept in --dir (default: $XDG_DATA_HOME/morglub, else
 ~/.local/share/morglub); the game deletes every game file there each time it
 starts, after loading yours.
@@ -58,6 +68,9 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
       ->check(CLI::Range(1, 10000));
   app.add_option("--sound-log", options.soundLog, "write every sound to this file");
   app.add_option("--message-log", options.messageLog, "write every message to this file (for speech)");
+  app.add_option("--speech", options.speech,
+                 "write what a blind player needs, one sentence a line, to this file (- for standard output)");
+  app.add_flag("--speak", options.speak, "say the same sentences through the speech server (speech-dispatcher)");
   app.add_flag("--mute", options.mute, "no sound (the game's timing stays the same)");
   app.add_flag("--quick", options.game.shortWaits, "shorten the waits of the opening screens");
 
@@ -79,6 +92,10 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   }
   if (!options.headless && !options.script.empty()) {
     std::cerr << "morglub: --script goes with --headless\n";
+    return 2;
+  }
+  if (options.speech && *options.speech == "-" && !options.headless && !options.window) {
+    std::cerr << "morglub: the terminal shows the game on standard output: give --speech a file\n";
     return 2;
   }
   options.display = displays.at(display);

@@ -21,6 +21,8 @@ struct ProgramOptions {
   std::optional<std::filesystem::path> assets;
   std::optional<std::filesystem::path> soundLog;
   std::optional<std::filesystem::path> messageLog;
+  std::optional<std::filesystem::path> speech;  // the narrator's sentences; "-" for standard output
+  bool speak = false;                           // the sentences to the speech server
   bool mute = false;
 };
 

@@ -16,11 +16,14 @@
 #include "console/SoundLog.h"
 #include "frontends/audio/SdlSoundOut.h"
 #include "frontends/headless/ScriptKeyboard.h"
+#include "frontends/speech/SpeechDispatcher.h"
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "frontends/terminal/Terminal.h"
 #include "frontends/window/Cp437Font.h"
 #include "frontends/window/Window.h"
+#include "narration/Narrator.h"
+#include "narration/SpeechLines.h"
 #include "platform/DataFolder.h"
 #include "platform/DiskFolder.h"
 #include "state/Game.h"
@@ -67,19 +70,20 @@ std::filesystem::path GameFolderOf(const ProgramOptions& options) {
 }
 
 std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>& path, RunResult& result) {
-  if (!path) return std::nullopt;
+  if (!path || *path == "-") return std::nullopt;
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);
   if (!out) result = {1, "cannot write the log file " + path->string()};
   return out;
 }
 
 // Plays the game on the devices given, with the logs the options ask for.
-RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, SoundOut& sound, LogPace logPace,
-            const std::function<void(const Screen&)>& attachScreen) {
+RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& clock, Keyboard& keyboard, SoundOut& sound,
+               LogPace logPace, const std::function<void(const Screen&)>& attachScreen) {
   RunResult result;
   const AssetFolder images(ImageFolders(options));
   auto soundFile = OpenLog(options.soundLog, result);
   auto messageFile = OpenLog(options.messageLog, result);
+  auto speechFile = OpenLog(options.speech, result);
   if (result.status != 0) return result;
 
   const double origin = clock.Now();
@@ -90,11 +94,27 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
   if (messageFile) messageLog.emplace(clock, origin, *messageFile, logPace);
 
   Console console({keyboard, clock, speakerOut, images}, options.display);
-  if (messageLog) console.SetTextListener(&*messageLog);
+  if (messageLog) console.AddTextListener(&*messageLog);
   attachScreen(console.GetScreen());
   Speaker speaker(clock, speakerOut);
   DiskFolder folder(GameFolderOf(options));
   Game game(console, speaker, folder, options.game);
+
+  // The narrator, when a file, standard output or the speech server wants
+  // its sentences.
+  std::optional<SpeechLines> speechLines;
+  if (speechFile) speechLines.emplace(*speechFile, logPace);
+  if (options.speech && *options.speech == "-") speechLines.emplace(std::cout, logPace);
+  std::vector<SpeechOut*> speechOuts;
+  if (speechLines) speechOuts.push_back(&*speechLines);
+  if (speechServer) speechOuts.push_back(speechServer);
+  std::optional<Narrator> narrator;
+  if (!speechOuts.empty()) {
+    narrator.emplace(game, speechOuts);
+    console.AddTextListener(&*narrator);
+    game.narration = &*narrator;
+  }
+
   try {
     RunGame(game);
   } catch (const PowerOff& off) {
@@ -110,10 +130,14 @@ RunResult Play(const ProgramOptions& options, Clock& clock, Keyboard& keyboard, 
     messageLog->Finish();
     TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
   }
+  if (speechLines) {
+    speechLines->Finish();
+    TellLogFailure(result, "speech file", *options.speech, speechLines->WriteError());
+  }
   return result;
 }
 
-RunResult RunHeadless(const ProgramOptions& options) {
+RunResult RunHeadless(const ProgramOptions& options, SpeechOut* speechServer) {
   std::ifstream scriptFile(options.script);
   if (!scriptFile) return {2, "cannot read the script " + options.script.string()};
   std::vector<ScriptStep> steps;
@@ -125,26 +149,26 @@ RunResult RunHeadless(const ProgramOptions& options) {
   VirtualClock clock;
   ScriptKeyboard keyboard(std::move(steps), clock, std::cout);
   SilentSound silence;
-  return Play(options, clock, keyboard, silence, LogPace::WhenFull, [&](const Screen& screen) { keyboard.Attach(screen); });
+  return Play(options, speechServer, clock, keyboard, silence, LogPace::WhenFull, [&](const Screen& screen) { keyboard.Attach(screen); });
 }
 
 // A terminal that cannot be used (no terminal, an unknown TERM) is told by main.
-RunResult RunInTerminal(const ProgramOptions& options) {
+RunResult RunInTerminal(const ProgramOptions& options, SpeechOut* speechServer) {
   Terminal terminal;
   SdlSoundOut sound(terminal, options.mute, [&] { terminal.Bell(); });
   // Loading SDL and finding the sound device take up to a tenth of a second:
   // draw first, and open the device while the first screen is read.
   terminal.AfterFirstScreen([&sound] { sound.OpenDevice(); });
-  return Play(options, terminal, terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal.Attach(screen); });
+  return Play(options, speechServer, terminal, terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal.Attach(screen); });
 }
 
 // A window that cannot open (no SDL, no display, no font) is told by main,
 // like any other failure before the game starts.
-RunResult RunInWindow(const ProgramOptions& options) {
+RunResult RunInWindow(const ProgramOptions& options, SpeechOut* speechServer) {
   Window window(WindowSettings{GameFolderOf(options), DefaultFontFile()});
   SdlSoundOut sound(window, options.mute, [&] { window.Bell(); });
   sound.OpenDevice();  // SDL is loaded for the window already
-  return Play(options, window, window, sound, LogPace::LineByLine, [&](const Screen& screen) { window.Attach(screen); });
+  return Play(options, speechServer, window, window, sound, LogPace::LineByLine, [&](const Screen& screen) { window.Attach(screen); });
 }
 
 }  // namespace
@@ -159,9 +183,19 @@ int main(int argc, char** argv) {
   auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const auto& options = std::get<ProgramOptions>(parsed);
+  // The speech server is asked before the screen is taken, so that a player
+  // who needs it hears at once, on standard error, why it will be silent.
+  std::optional<SpeechDispatcher> speechServer;
+  if (options.speak) {
+    speechServer.emplace();
+    if (!speechServer->Problem().empty()) std::cerr << "morglub: " << speechServer->Problem() << '\n';
+  }
+  SpeechOut* server = speechServer ? &*speechServer : nullptr;
   RunResult result;
   try {
-    result = options.headless ? RunHeadless(options) : options.window ? RunInWindow(options) : RunInTerminal(options);
+    result = options.headless ? RunHeadless(options, server)
+             : options.window ? RunInWindow(options, server)
+                              : RunInTerminal(options, server);
   } catch (const std::exception& error) {
     result = {1, error.what()};
   }

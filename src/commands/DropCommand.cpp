@@ -20,7 +20,7 @@ bool PutDown(Game& game, int number, int row, int col) {
     if (slot != glyph) continue;
     DrawCell(game.console, row, col, glyph);
     slot = kFree;
-    object.location = game.lasting.header.currentRoom;
+    object.location = Location::In(game.lasting.header.currentRoom);
     object.row = row;
     object.col = col;
     game.room.roomGrid[row][col] = glyph;

@@ -1,12 +1,12 @@
 // QUIT and SAVE: the game ends; the endings read the typed line to tell them
 // apart, so it is left as typed.
 #include "commands/Verbs.h"
-#include "state/Transfer.h"
+#include "state/Game.h"
 
 namespace morglub {
 
-void QuitGame(Game&) { throw Transfer::End(Ending::Quit); }
+void QuitGame(Game& game) { game.outcome.RequestEnding(Ending::Quit); }
 
-void SaveGame(Game&) { throw Transfer::End(Ending::Saved); }
+void SaveGame(Game& game) { game.outcome.RequestEnding(Ending::Saved); }
 
 }  // namespace morglub

@@ -16,14 +16,14 @@ void Refuse(Game& game, std::string_view words, double extraSeconds = 0) {
   Say(game.console, words);
   game.speaker.Tone(kLowTone, 6);
   if (extraSeconds > 0) WaitSeconds(game.clock(), extraSeconds);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 // A quiet answer that stays a second longer than usual.
 void Answer(Game& game, std::string_view words) {
   Say(game.console, words);
   WaitSeconds(game.clock(), 1);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace

@@ -20,14 +20,9 @@ enum class GetOutcome {
   OutOfReach,   // in the room, not next to the player
 };
 
-struct Offset {
-  int rows;
-  int cols;
-};
-
 // The four cells next to the player, in the order they are tried; diagonal
 // cells are not next to him.
-constexpr Offset kNeighbours[] = {{0, +1}, {0, -1}, {-1, 0}, {+1, 0}};
+constexpr MapCell kNeighbours[] = {{0, +1}, {0, -1}, {-1, 0}, {+1, 0}};
 
 bool AnywhereInRoom(const RoomState& room, std::uint8_t glyph) {
   for (int row = 1; row <= kGridRows; ++row) {
@@ -51,24 +46,16 @@ void EmptyHidingPlaces(Game& game) {
     for (const ObjectRow& object : game.lasting.objects) {
       if (static_cast<std::uint8_t>(object.glyph) != slot) continue;
       for (HidingPlace& place : places) {
-        if (place.content == object.name) place.content = "NOTHING";
+        if (place.content == object.ShownName()) place.content = "NOTHING";
       }
     }
   }
 }
 
-// The object lies on `row`, `col`, next to the player.
-GetOutcome TakeFrom(Game& game, int row, int col) {
-  PlayerState& player = game.player;
-  if (game.room.featureGrid[row][col] == kFree) return GetOutcome::OnOpenFloor;
-  // The pick-up works on the player's own cell, so he reaches over for a moment.
-  const int standingRow = player.row;
-  const int standingCol = player.col;
-  player.row = row;
-  player.col = col;
-  TakeObject(game);
-  player.row = standingRow;
-  player.col = standingCol;
+// The object lies on `cell`, next to the player.
+GetOutcome TakeFrom(Game& game, MapCell cell) {
+  if (game.room.featureGrid[cell.row][cell.col] == kFree) return GetOutcome::OnOpenFloor;
+  TakeObject(game, cell);
   return GetOutcome::TakeRan;
 }
 
@@ -76,15 +63,14 @@ GetOutcome TryToGet(Game& game, int number) {
   const std::uint8_t glyph = game.lasting.objects.GlyphOf(number);
   const RoomState& room = game.room;
   GetOutcome outcome = GetOutcome::NotInRoom;
-  for (const Offset& offset : kNeighbours) {
-    const int row = game.player.row + offset.rows;
-    const int col = game.player.col + offset.cols;
-    if (!InsideRoom(row, col)) continue;
-    if (room.roomGrid[row][col] != glyph) {
+  for (const MapCell step : kNeighbours) {
+    const MapCell cell = MapCell{game.player.row, game.player.col} + step;
+    if (!InsideRoom(cell)) continue;
+    if (room.roomGrid[cell.row][cell.col] != glyph) {
       outcome = GetOutcome::OutOfReach;
       continue;
     }
-    outcome = TakeFrom(game, row, col);
+    outcome = TakeFrom(game, cell);
     break;
   }
 
@@ -119,11 +105,11 @@ void GetCommand(Game& game) {
   switch (outcome) {
     case GetOutcome::NotInRoom:
       NotUnderstood(game);
-      ClearMessageLines(game.console);
+      WaitThenClearMessageLines(game.console);
       break;
     case GetOutcome::TakeRan:
     case GetOutcome::OnOpenFloor:
-      ClearMessageLines(game.console);
+      WaitThenClearMessageLines(game.console);
       break;
     case GetOutcome::OutOfReach:
       break;

@@ -1,6 +1,8 @@
 // HELP: the ten function keys and what they are for, for two seconds, over
 // the middle of the page.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "commands/Verbs.h"
 #include "console/Console.h"
@@ -18,6 +20,10 @@ constexpr int kEchoAndMessageWidth = 35;  // row 20 from column 3, the typed lin
 // "F", the key's number in two cells, a blank, the label in nine cells.
 constexpr const char* kKeyLine = "F\\\\ \\       \\";
 
+// The function keys as HELP lists them (not quite what they type).
+constexpr std::array<std::string_view, 10> kHelpKeyTexts = {
+    "HELP", "INVENTORY", "GET", "DROP", "LOOK", "WALLS", "UNWRLD USE", "UNWRLD USE", "SAVE ", "QUIT"};
+
 // The key's number as the last two characters of the number written with
 // its sign blank: " 1" .. "10".
 std::string KeyNumber(int key) {
@@ -29,10 +35,10 @@ std::string KeyNumber(int key) {
 
 void HelpCommand(Game& game) {
   Console& console = game.console;
-  const int keys = static_cast<int>(game.helpKeyTexts.size());
+  const int keys = static_cast<int>(kHelpKeyTexts.size());
   for (int key = 1; key <= keys; ++key) {
     console.Locate(kFirstRow + key - 1, kColumn);
-    console.PrintUsing(kKeyLine, {KeyNumber(key), game.helpKeyTexts[key - 1]});
+    console.PrintUsing(kKeyLine, {KeyNumber(key), std::string(kHelpKeyTexts[key - 1])});
   }
   WaitSeconds(game.clock(), 2);
   for (int key = 1; key <= keys; ++key) {

@@ -28,7 +28,8 @@ constexpr int kEmpty = -1;  // a free slot sorts below every glyph
 // Carried glyphs by descending code, free slots last. The slots stay in
 // this order until the next room is entered.
 void SortSlots(std::array<std::uint8_t, kInventorySlots>& inventory) {
-  std::ranges::sort(inventory, std::ranges::greater{}, [](std::uint8_t slot) { return slot == kFree ? kEmpty : slot; });
+  const auto key = [](std::uint8_t slot) { return slot == kFree ? kEmpty : slot; };
+  std::sort(inventory.begin(), inventory.end(), [&key](std::uint8_t a, std::uint8_t b) { return key(a) > key(b); });
 }
 
 const ObjectRow* ObjectWithGlyph(const ObjectTable& objects, std::uint8_t glyph) {
@@ -51,7 +52,7 @@ void InventoryCommand(Game& game) {
   for (int slot = 1; slot <= kInventorySlots; ++slot) {
     const int row = kTitleRow + slot;
     if (const ObjectRow* object = ObjectWithGlyph(game.lasting.objects, room.inventory[slot - 1])) {
-      std::string name = object->name;
+      std::string name = object->ShownName();
       if (name.size() < kNameWidth) name.resize(kNameWidth, ' ');
       console.Locate(row, kSlotCol);
       console.PrintText(" " + std::to_string(slot) + " " + name);

@@ -45,7 +45,7 @@ void ShowHidden(Game& game, const HidingPlace& place) {
   }
   console.PrintText("YOU SEE A " + place.content);
   for (const ObjectRow& object : game.lasting.objects) {
-    if (object.name == place.content) Uncover(game, object);
+    if (object.ShownName() == place.content) Uncover(game, object);
   }
 }
 
@@ -63,7 +63,7 @@ void LookCommand(Game& game) {
   const std::string& line = game.typed.text;
   if (game.currentRoom() == place::kRoseGarden && line.ends_with(kRosesWord)) {
     RoseText(game);
-    ClearMessageLines(game.console);
+    WaitThenClearMessageLines(game.console);
     return;
   }
 
@@ -73,20 +73,20 @@ void LookCommand(Game& game) {
   for (const HidingPlace& place : game.room.hidingPlaces) {
     if (word == place.name) {
       ShowHidden(game, place);
-      ClearMessageLines(game.console);
+      WaitThenClearMessageLines(game.console);
       return;
     }
   }
   for (const ObjectRow& object : game.lasting.objects) {
-    if (word == object.name) {
+    if (word == object.ShownName()) {
       LookAt(game, object);
-      ClearMessageLines(game.console);
+      WaitThenClearMessageLines(game.console);
       return;
     }
   }
   Say(game.console, "WHERE IS THE " + word);
   game.speaker.Tone(100, 3);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

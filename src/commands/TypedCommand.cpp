@@ -14,6 +14,7 @@ void ReadCommandKey(Game& game, std::uint8_t character) {
   TypedLine& typed = game.typed;
 
   if (character == ascii::kEnter) {
+    game.narration->CommandEntered(typed.text);
     RunCommand(game);
     return;
   }

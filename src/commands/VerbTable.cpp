@@ -26,7 +26,7 @@ struct VerbRow {
 // The WOODEN STAKE stays in the VAMPIRE's body while the body lies here.
 bool VampireBodyHere(const Game& game) {
   const ObjectRow& vampire = game.lasting.objects[object::kVampire];
-  return vampire.name == "DEAD VAMPIRE" && vampire.location == game.lasting.header.currentRoom;
+  return vampire.IsDeadOne(kVampireName) && vampire.location.IsIn(game.lasting.header.currentRoom);
 }
 
 // Order matters: the first row that matches decides, so a longer pattern
@@ -72,7 +72,8 @@ const VerbRow* FindVerb(const Game& game) {
 void RunCommand(Game& game) {
   const VerbRow* verb = FindVerb(game);
   if (verb != nullptr) {
-    verb->action(game);  // QUIT and SAVE do not come back
+    verb->action(game);
+    if (game.outcome.Pending()) return;  // QUIT, SAVE or a death: the line stays as typed
   } else {
     NotUnderstood(game);
   }

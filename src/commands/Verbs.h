@@ -25,8 +25,8 @@ void StakeStaysInVampire(Game& game);
 void LookNiceTribble(Game& game);
 void LookKeyHole(Game& game);
 
-// The end of the game, as the player asks for it; neither returns.
-[[noreturn]] void QuitGame(Game& game);
-[[noreturn]] void SaveGame(Game& game);
+// The end of the game, as the player asks for it.
+void QuitGame(Game& game);
+void SaveGame(Game& game);
 
 }  // namespace morglub

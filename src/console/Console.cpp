@@ -77,6 +77,7 @@ void Console::ClearScreen() {
   if (screen_.Mode() == ScreenMode::Picture) screen_.ClearPicture();
   cursorRow_ = cursorCol_ = 1;
   SyncCursor();
+  Tell([](TextListener& listener) { listener.ScreenCleared(); });
 }
 
 void Console::Locate(int row, int col) {
@@ -109,8 +110,8 @@ void Console::PutChar(std::uint8_t code, std::uint8_t attribute) {
 }
 
 void Console::PrintText(std::string_view text, bool newline) {
-  if (listener_ && text.find_first_not_of(' ') != std::string_view::npos) {
-    listener_->TextWritten(cursorRow_, cursorCol_, text);
+  if (text.find_first_not_of(' ') != std::string_view::npos) {
+    Tell([&](TextListener& listener) { listener.TextWritten(cursorRow_, cursorCol_, text); });
   }
   const std::uint8_t attribute =
       screen_.Mode() == ScreenMode::Picture ? std::uint8_t{3} : MakeAttribute(foreground_, background_);
@@ -131,6 +132,7 @@ void Console::LoadScreenImage(const std::string& fileName) {
   } else {
     screen_.WriteTextMemory(image.offset, image.data);
   }
+  Tell([&](TextListener& listener) { listener.ImageShown(fileName); });
 }
 
 void Console::Accept(KeyPress key) {
@@ -159,18 +161,29 @@ std::optional<KeyPress> Console::PollKey() {
 }
 
 KeyPress Console::WaitKey() {
+  Tell([](TextListener& listener) { listener.KeyAwaited(); });
   for (;;) {
     if (auto key = PollKey()) return *key;
     keyboard_.WaitForKey(kForever);
   }
 }
 
+KeyPress Console::WaitNewKey() {
+  DiscardTypedKeys();
+  return WaitKey();
+}
+
 std::string Console::InputLine(std::string_view prompt) {
+  // Keys pressed while the pages before it were read answer nothing.
+  DiscardTypedKeys();
   PrintText(prompt, false);
   const int startRow = cursorRow_;
   const int startCol = std::min(cursorCol_, screen_.Width());
   const std::size_t room = static_cast<std::size_t>(screen_.Width() - startCol + 1);
+  // The cursor shows while the line is typed, and only then.
+  const bool cursorWasVisible = screen_.CursorVisible();
   screen_.SetCursorVisible(true);
+  Tell([](TextListener& listener) { listener.LineAwaited(); });
   std::string line;
   std::size_t shown = 0;  // cells of the row the echo has written
   for (;;) {
@@ -181,7 +194,11 @@ std::string Console::InputLine(std::string_view prompt) {
     }
     if (key->extended) continue;  // cursor and other extended keys do not edit here
     const std::uint8_t code = key->code;
-    if (code == kEnter) break;
+    if (code == kEnter) {
+      if (!Trim(line).empty()) break;
+      Tell([](TextListener& listener) { listener.LineAwaited(); });  // the prompt stays
+      continue;
+    }
     if (code == kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
@@ -205,10 +222,11 @@ std::string Console::InputLine(std::string_view prompt) {
     cursorCol_ = startCol + static_cast<int>(line.size());
     SyncCursor();
   }
-  if (listener_ && !line.empty()) listener_->TextWritten(startRow, startCol, line);
+  Tell([&](TextListener& listener) { listener.TextWritten(startRow, startCol, line); });
   cursorRow_ = startRow;
   NewLine();
   SyncCursor();
+  screen_.SetCursorVisible(cursorWasVisible);
   return Trim(line);
 }
 
@@ -227,6 +245,7 @@ void Console::ShowFunctionKeys(bool on) {
   functionKeyLine_ = on;
   if (on) {
     DrawFunctionKeyLine();
+    Tell([&](TextListener& listener) { listener.FunctionKeysShown(functionKeys_); });
   } else {
     screen_.FillRows(Screen::kRows, Screen::kRows, Blank());
   }

@@ -29,11 +29,18 @@ inline constexpr std::uint8_t kCapsLock = 0x40;
 // What kind of display the machine pretends to have.
 enum class DisplayKind { Color, Mono, Ega, None };
 
-// Told of every text written to the screen (a message log listens here).
+// Told of every text written to the screen (a message log listens here),
+// and of what else a player would notice: a cleared screen, a picture file
+// shown, the game waiting for a key or a typed line, the function keys.
 class TextListener {
  public:
   virtual ~TextListener() = default;
   virtual void TextWritten(int row, int col, std::string_view cp437Text) = 0;
+  virtual void ScreenCleared() {}
+  virtual void ImageShown(std::string_view /*fileName*/) {}
+  virtual void KeyAwaited() {}
+  virtual void LineAwaited() {}
+  virtual void FunctionKeysShown(const std::array<std::string, 10>& /*texts*/) {}
 };
 
 class Console {
@@ -50,7 +57,14 @@ class Console {
   const Screen& GetScreen() const { return screen_; }
   Clock& GetClock() { return clock_; }
   Keyboard& GetKeyboard() { return keyboard_; }
-  void SetTextListener(TextListener* listener) { listener_ = listener; }
+  // The one listener, or none; AddTextListener adds another beside it.
+  void SetTextListener(TextListener* listener) {
+    listeners_.clear();
+    AddTextListener(listener);
+  }
+  void AddTextListener(TextListener* listener) {
+    if (listener != nullptr) listeners_.push_back(listener);
+  }
 
   // Screen.
   void SetScreenMode(int mode);
@@ -69,6 +83,11 @@ class Console {
   std::optional<KeyPress> PollKey();
   // Waits for the next key.
   KeyPress WaitKey();
+  // Waits for a key typed from now on: keys typed before the question showed
+  // answer nothing.
+  KeyPress WaitNewKey();
+  // A line typed after the prompt, blanks at both ends removed; keys typed
+  // before the prompt showed are dropped, and an empty line is not taken.
   std::string InputLine(std::string_view prompt);
   void DiscardTypedKeys();
   void SetFunctionKey(int number, std::string text);
@@ -90,12 +109,16 @@ class Console {
   void SyncCursor();
   void DrawFunctionKeyLine();
   void Accept(KeyPress key);
+  template <typename Event>
+  void Tell(Event&& event) {
+    for (TextListener* listener : listeners_) event(*listener);
+  }
 
   Keyboard& keyboard_;
   Clock& clock_;
   SoundOut& sound_;
   const AssetFolder& images_;
-  TextListener* listener_ = nullptr;
+  std::vector<TextListener*> listeners_;
 
   Screen screen_;
   int cursorRow_ = 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <optional>
 
@@ -23,6 +24,7 @@ inline constexpr std::uint8_t kDown = 0x50;
 inline constexpr std::uint8_t kPgDn = 0x51;
 inline constexpr std::uint8_t kIns = 0x52;
 inline constexpr std::uint8_t kDel = 0x53;
+inline constexpr std::uint8_t kF11 = 0x85;  // says where the player is
 inline constexpr std::uint8_t FunctionKey(int n) { return static_cast<std::uint8_t>(kF1 + n - 1); }
 }  // namespace scan
 
@@ -93,9 +95,11 @@ class SoundOut {
 // terminal hung up or was closed, a signal asked the game to end, the window
 // was closed). A game in play is saved for a player who left, as SAVE would
 // save it; nothing else is saved or cleaned up.
-struct PowerOff {
-  int exitStatus = 0;
-  bool playerLeft = false;
+struct PowerOff : std::exception {
+  explicit PowerOff(int status = 0, bool left = false) : exitStatus(status), playerLeft(left) {}
+  const char* what() const noexcept override { return "the machine was switched off"; }
+  int exitStatus;
+  bool playerLeft;
 };
 
 }  // namespace morglub

@@ -62,8 +62,11 @@ void FightRound(Game& game) {
     KillCreature(game);
     return;
   }
-  if (creature.playerDamage >= kDeadlyDamage) PlayerKilled(game);
-  ClearMessageLines(game.console);
+  if (creature.playerDamage >= kDeadlyDamage) {
+    PlayerKilled(game);
+    return;  // the round ends with the game
+  }
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

@@ -7,9 +7,9 @@ namespace morglub {
 struct Game;
 
 // Runs one round with the creature of game.creature as the last turn left it.
-// Ends in the creature's death (KillCreature), the player's (PlayerKilled,
-// which does not return) or neither; WHEAT carried to the TRIBBLE turns the
-// round into a friendship instead.
+// Ends in the creature's death (KillCreature), the player's (PlayerKilled: the
+// game ends, and the round stops there) or neither; WHEAT carried to the
+// TRIBBLE turns the round into a friendship instead.
 void FightRound(Game& game);
 
 }  // namespace morglub

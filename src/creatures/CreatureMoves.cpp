@@ -3,7 +3,7 @@
 #include <string>
 
 #include "creatures/Combat.h"
-#include "creatures/SpiderHeart.h"
+#include "creatures/Spider.h"
 #include "state/Game.h"
 #include "world/RoomPage.h"
 
@@ -18,10 +18,7 @@ constexpr int kConfinedFirstCol = 15;
 
 bool IsFree(const RoomState& room, int row, int col) { return room.featureGrid[row][col] == kFree; }
 
-bool InConfinedRoom(Game& game) {
-  const RoomCode& code = game.currentRoom();
-  return code == place::kBarn || code == place::kSmokeHouse;
-}
+bool IsConfinedRoom(const RoomCode& code) { return code == place::kBarn || code == place::kSmokeHouse; }
 
 // Whose strike comes next is 1 or 2; anything else is the creature's.
 void SettleStrikeTurn(CreatureState& creature) {
@@ -32,7 +29,7 @@ void ActAs(Game& game, int number) {
   const ObjectRow& row = game.lasting.objects[number];
   CreatureState& creature = game.creature;
   creature.index = number;
-  creature.name = row.name;
+  creature.name = row.ShownName();
   creature.glyph = static_cast<std::uint8_t>(row.glyph);
 }
 
@@ -44,30 +41,24 @@ void BlockWithBody(Game& game) {
 
 void EraseCreature(Game& game) {
   const CreatureState& creature = game.creature;
-  RoomState& room = game.room;
   DrawCell(game.console, creature.row, creature.col, ' ');
-  room.roomGrid[creature.row][creature.col] = kFree;
-  room.featureGrid[creature.row][creature.col] = kFree;
-  room.nameGrid[creature.row][creature.col] = " ";
+  game.room.ClearCell({creature.row, creature.col});
 }
 
 void DrawCreature(Game& game) {
   const CreatureState& creature = game.creature;
-  RoomState& room = game.room;
   DrawCell(game.console, creature.row, creature.col, creature.glyph);
-  room.roomGrid[creature.row][creature.col] = creature.glyph;
-  room.featureGrid[creature.row][creature.col] = creature.glyph;
-  room.nameGrid[creature.row][creature.col] = creature.name;
+  game.room.PutBlocking({creature.row, creature.col}, creature.glyph, creature.name);
 }
 
-bool OnPlayersCell(Game& game) {
-  return game.creature.row == game.player.row && game.creature.col == game.player.col;
+bool OnPlayersCell(const CreatureState& creature, const PlayerState& player) {
+  return creature.row == player.row && creature.col == player.col;
 }
 
-// The first row of the table whose home is this room; 0 when none.
-int RoomCreatureNumber(Game& game) {
+// The first row of the table whose home is `room`; 0 when none.
+int RoomCreatureNumber(const ObjectTable& objects, const RoomCode& room) {
   for (int number = 1; number <= kObjectCount; ++number) {
-    if (game.lasting.objects[number].homeRoom == game.currentRoom()) return number;
+    if (objects[number].homeRoom == room) return number;
   }
   return 0;
 }
@@ -96,33 +87,36 @@ void StepTowardPlayer(Game& game) {
 
 void GiveCreatureTurns(Game& game) {
   // Asked once for the whole round: a turn that ends the creature does not
-  // stop the slots after it.
+  // stop the slots after it; one that ends the player does.
   if (game.creature.row <= 0) return;
-  for (const std::string& slot : game.lasting.creatureSlots) {
-    if (slot == game.currentRoom()) CreatureTurn(game);
+  for (const std::optional<RoomCode>& slot : game.lasting.creatureSlots) {
+    if (slot != game.currentRoom()) continue;
+    CreatureTurn(game);
+    if (game.outcome.Pending()) return;
   }
 }
 
 void CreatureTurn(Game& game) {
-  if (InConfinedRoom(game)) {
+  if (IsConfinedRoom(game.currentRoom())) {
     ConfinedTurn(game);
     return;
   }
   CreatureState& creature = game.creature;
-  const int number = RoomCreatureNumber(game);
+  const int number = RoomCreatureNumber(game.lasting.objects, game.currentRoom());
   if (number == 0) return;
   if (game.lasting.objects[number].IsDead() || creature.row == 0) creature.announceFlag = 1;
   if (creature.announceFlag == 0) {
+    game.narration->TunePlayed(Tune::CreatureCalls);
     game.speaker.PlayTune(kAnnounceTune);
     creature.announceFlag = 1;
   }
   ActAs(game, number);
-  if (SpiderHeartBreaks(game)) {
+  if (SpiderHeartBreaks(game.lasting.objects, game.currentRoom())) {
     BrokenHeart(game);
     creature.row = 0;  // it moves no more this visit
     return;
   }
-  if (NamesTheDead(creature.name)) {
+  if (game.lasting.objects[number].IsDead()) {
     BlockWithBody(game);
     creature.row = 0;
     return;
@@ -139,15 +133,17 @@ void CreatureTurn(Game& game) {
     creature.col = oldCol;
   }
   DrawCreature(game);
-  if (OnPlayersCell(game)) FightRound(game);
+  game.narration->CreatureMoved();
+  if (OnPlayersCell(game.creature, game.player)) FightRound(game);
 }
 
 void ConfinedTurn(Game& game) {
   CreatureState& creature = game.creature;
   const PlayerState& player = game.player;
   SettleStrikeTurn(creature);
-  ActAs(game, game.currentRoom() == place::kSmokeHouse ? object::kEdroid : object::kMorglub);
-  if (NamesTheDead(creature.name)) {
+  const int number = game.currentRoom() == place::kSmokeHouse ? object::kEdroid : object::kMorglub;
+  ActAs(game, number);
+  if (game.lasting.objects[number].IsDead()) {
     BlockWithBody(game);
     return;
   }
@@ -164,7 +160,8 @@ void ConfinedTurn(Game& game) {
   if (col > player.col && col >= kConfinedFirstCol + 1) --col;
   // A blocked cell is not drawn on, but the creature stands there all the same.
   if (IsFree(game.room, creature.row, creature.col)) DrawCreature(game);
-  if (OnPlayersCell(game)) FightRound(game);
+  game.narration->CreatureMoved();
+  if (OnPlayersCell(game.creature, game.player)) FightRound(game);
 }
 
 }  // namespace morglub

@@ -6,7 +6,6 @@
 #include "console/Waits.h"
 #include "creatures/RoomSlots.h"
 #include "state/Game.h"
-#include "state/Transfer.h"
 #include "world/MapGlyphs.h"
 #include "world/RoomPage.h"
 
@@ -45,14 +44,14 @@ void LayBodyOffPlayer(Game& game) {
   const bool leftRight = player.row > 1 && player.row < kGridRows;
   struct Side {
     bool tried;
-    int rows;
-    int cols;
+    MapCell step;
   };
-  const Side sides[] = {{upDown, -1, 0}, {upDown, +1, 0}, {leftRight, 0, -1}, {leftRight, 0, +1}};
+  const Side sides[] = {{upDown, {-1, 0}}, {upDown, {+1, 0}}, {leftRight, {0, -1}}, {leftRight, {0, +1}}};
   for (const Side& side : sides) {
-    if (side.tried && IsFree(game.room, creature.row + side.rows, creature.col + side.cols)) {
-      creature.row += side.rows;
-      creature.col += side.cols;
+    const MapCell cell = MapCell{creature.row, creature.col} + side.step;
+    if (side.tried && IsFree(game.room, cell.row, cell.col)) {
+      creature.row = cell.row;
+      creature.col = cell.col;
       return;
     }
   }
@@ -68,11 +67,11 @@ void LeaveWhatTheBodyHolds(Game& game) {
     room.hidingPlaces[kBodyHidingPlace] = HidingPlace{"MONSTER", "SWORD"};
     room.roomGrid[creature.row][creature.col] = objects.GlyphOf(object::kSword);
     ObjectRow& sword = objects[object::kSword];
-    sword.location = place::kGrandHall;
+    sword.location = Location::In(RoomCode(place::kGrandHall));
     sword.row = creature.row;
     sword.col = creature.col;
   } else {
-    room.hidingPlaces[kBodyHidingPlace] = HidingPlace{creature.name, "DEAD " + creature.name};
+    room.hidingPlaces[kBodyHidingPlace] = HidingPlace{creature.name, DeadName(creature.name)};
     room.roomGrid[creature.row][creature.col] = creature.glyph;
   }
 }
@@ -81,7 +80,7 @@ void DriveStakeIn(Game& game) {
   ObjectTable& objects = game.lasting.objects;
   const ObjectRow& vampire = objects[object::kVampire];
   ObjectRow& stake = objects[object::kStake];
-  stake.location = place::kUsedUp;
+  stake.location = Location::UsedUp();
   stake.row = vampire.row;
   stake.col = vampire.col;
   objects[object::kVampire].description = std::string(kStakeInHeart);
@@ -99,13 +98,12 @@ void KillCreature(Game& game) {
   const PlayerState& player = game.player;
   Speaker& speaker = game.speaker;
 
+  game.narration->TunePlayed(Tune::Victory);
   speaker.PlayTune(kVictorySettings);
   speaker.PlayTune("MF O2" + std::string(kVictoryMelody));
   speaker.PlayTune("MB O2" + std::string(kVictoryMelody));
 
-  room.featureGrid[player.row][player.col] = kFree;
-  room.nameGrid[player.row][player.col] = " ";
-  room.roomGrid[player.row][player.col] = kFree;
+  room.ClearCell({player.row, player.col});
   LayBodyOffPlayer(game);
   LeaveWhatTheBodyHolds(game);
 
@@ -115,8 +113,11 @@ void KillCreature(Game& game) {
   ObjectRow& dead = game.lasting.objects[creature.index];
   const bool inItsHome = dead.homeRoom == game.currentRoom();
   if (inItsHome) {
-    dead.name = "DEAD " + dead.name;
-    dead.nameLength = static_cast<int>(dead.name.size());
+    // A body killed once more (the bees let loose on a dead EDROID) is
+    // named dead twice.
+    if (dead.dead) dead.name = dead.ShownName();
+    dead.dead = true;
+    dead.nameLength = static_cast<int>(dead.ShownName().size());
     dead.row = creature.row;
     dead.col = creature.col;
   }
@@ -127,24 +128,25 @@ void KillCreature(Game& game) {
 
   creature.fightWon = true;
   room.featureGrid[creature.row][creature.col] = kFree;
-  room.nameGrid[creature.row][creature.col] = "DEAD " + creature.name;
+  room.nameGrid[creature.row][creature.col] = DeadName(creature.name);
   DrawCell(game.console, player.row, player.col, glyph::kPlayerMarker);
   if (inItsHome) {
     DrawCell(game.console, creature.row, creature.col, static_cast<std::uint8_t>(dead.glyph));
     room.featureGrid[creature.row][creature.col] = static_cast<std::uint8_t>(dead.glyph);
-    room.nameGrid[creature.row][creature.col] = dead.name;
+    room.nameGrid[creature.row][creature.col] = dead.ShownName();
     room.deadDescription = dead.description;
   }
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 void PlayerKilled(Game& game) {
   game.inPlay = false;  // lost, even if the player leaves before the end
+  game.narration->TunePlayed(Tune::FuneralMarch);
   for (const std::string_view tune : kFuneralTunes) game.speaker.PlayTune(tune);
   Notice(game.console, "THE " + game.creature.name + " KILLED YOU");
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   // A lost game ends as a quit one does: the beaten screen, nothing saved.
-  throw Transfer::End(Ending::Killed);
+  game.outcome.RequestEnding(Ending::Killed);
 }
 
 }  // namespace morglub

@@ -14,7 +14,7 @@ void KillCreature(Game& game);
 
 // The player dies, killed by the one named in game.creature.name (a creature,
 // or a trap such as "SMOKE"): the funeral tunes and the line that says who did
-// it, then the game is over. Never returns.
-[[noreturn]] void PlayerKilled(Game& game);
+// it, then the game is over: the caller does nothing more in the room.
+void PlayerKilled(Game& game);
 
 }  // namespace morglub

@@ -5,8 +5,8 @@
 namespace morglub {
 
 void EmptyRoomSlots(Game& game) {
-  for (std::string& slot : game.lasting.creatureSlots) {
-    if (slot == game.currentRoom() && slot != place::kGrandHall) slot = "    ";
+  for (std::optional<RoomCode>& slot : game.lasting.creatureSlots) {
+    if (slot == game.currentRoom() && slot != place::kGrandHall) slot.reset();
   }
 }
 

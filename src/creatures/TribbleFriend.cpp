@@ -16,17 +16,12 @@ namespace {
 void StepOffPlayer(Game& game) {
   CreatureState& tribble = game.creature;
   const RoomState& room = game.room;
-  struct Side {
-    int rows;
-    int cols;
-  };
-  constexpr Side kSides[] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
-  for (const Side& side : kSides) {
-    const int row = tribble.row + side.rows;
-    const int col = tribble.col + side.cols;
-    if (InsideRoom(row, col) && room.roomGrid[row][col] == kFree) {
-      tribble.row = row;
-      tribble.col = col;
+  constexpr MapCell kSides[] = {{-1, 0}, {+1, 0}, {0, -1}, {0, +1}};
+  for (const MapCell step : kSides) {
+    const MapCell cell = MapCell{tribble.row, tribble.col} + step;
+    if (InsideRoom(cell) && room.roomGrid[cell.row][cell.col] == kFree) {
+      tribble.row = cell.row;
+      tribble.col = cell.col;
       return;
     }
   }
@@ -54,24 +49,22 @@ void TribbleFriend(Game& game) {
   DrawCell(console, game.player.row, game.player.col, glyph::kPlayerMarker);
   // LOOK TRIBBLE now sees a NICE TRIBBLE.
   room.hidingPlaces[kBodyHidingPlace] = HidingPlace{tribble.name, "NICE " + tribble.name};
-  room.roomGrid[tribble.row][tribble.col] = tribble.glyph;
-  room.featureGrid[tribble.row][tribble.col] = tribble.glyph;
-  room.nameGrid[tribble.row][tribble.col] = tribble.name;
+  room.PutBlocking({tribble.row, tribble.col}, tribble.glyph, tribble.name);
 
   Say(console, "TRIBBLES LOVE WHEAT");
   SoundTheJoy(game.speaker);
   WaitSeconds(game.clock(), 1);
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
   Say(console, "THE TRIBBLE IS YOUR FRIEND");
   WaitSeconds(game.clock(), 1);
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
   Say(console, "THE TRIBBLE WILL BE IN THE U-WORLD");
   WaitSeconds(game.clock(), 1);
 
-  objects[object::kTribble].location = place::kUnderworld;
-  objects[object::kWheat].location = place::kUsedUp;
+  objects[object::kTribble].location = Location::Underworld();
+  objects[object::kWheat].location = Location::UsedUp();
   EmptyRoomSlots(game);
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
 }
 
 }  // namespace morglub

@@ -19,7 +19,7 @@ namespace {
 constexpr int kDamagedNoticeRow = 20;  // the first message line
 constexpr int kCardWidth = 74;         // columns 5..78 of the score card
 
-bool MonsterIsDead(const Game& game) { return game.lasting.objects[object::kMonster].IsDead(); }
+bool MonsterIsDead(const ObjectTable& objects) { return objects[object::kMonster].IsDead(); }
 
 void BeatenScreen(Game& game) {
   if (game.display.textOnly) {
@@ -160,7 +160,7 @@ bool EndGame(Game& game, Ending why) {
   console.PrintText("THIS IS YOUR SCORE CARD");
   int score = ComputeScore(game.lasting.objects);
   const bool walkedOut = game.currentRoom() == place::kWalkedOut;
-  if (why != Ending::Saved && (!walkedOut || !MonsterIsDead(game))) {
+  if (why != Ending::Saved && (!walkedOut || !MonsterIsDead(game.lasting.objects))) {
     RefuseTheWalkOut(game);
     return false;
   }
@@ -206,7 +206,7 @@ void TellWhatEndGameLeft(Game& game) {
   Notice(game.console, "THE GAME COULD NOT BE SAVED:");
   Say(game.console, game.saveFailure.substr(0, 36));
   WaitSeconds(game.clock(), 2);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   game.saveFailure.clear();
 }
 

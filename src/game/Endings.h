@@ -3,7 +3,7 @@
 // rooms ended.
 #pragma once
 
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 
 namespace morglub {
 

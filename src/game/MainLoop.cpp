@@ -15,16 +15,15 @@
 namespace morglub {
 namespace {
 
-struct Step {
+struct StepKey {
   std::uint8_t scanCode;
-  int rows;
-  int cols;
+  MapCell step;
 };
 
 // The eight movement keys.
-constexpr Step kSteps[] = {
-    {scan::kUp, -1, 0},    {scan::kDown, +1, 0},  {scan::kLeft, 0, -1}, {scan::kRight, 0, +1},
-    {scan::kHome, -1, -1}, {scan::kPgUp, -1, +1}, {scan::kEnd, +1, -1}, {scan::kPgDn, +1, +1},
+constexpr StepKey kStepKeys[] = {
+    {scan::kUp, {-1, 0}},    {scan::kDown, {+1, 0}},  {scan::kLeft, {0, -1}}, {scan::kRight, {0, +1}},
+    {scan::kHome, {-1, -1}}, {scan::kPgUp, {-1, +1}}, {scan::kEnd, {+1, -1}}, {scan::kPgDn, {+1, +1}},
 };
 
 // Draws the marker on the player's cell and blanks the cell he left; after a
@@ -69,10 +68,10 @@ void HandleKey(Game& game, KeyPress key) {
     ReadCommandKey(game, key.code);
     return;
   }
-  for (const Step& step : kSteps) {
-    if (key.code == step.scanCode) {
-      player.row += step.rows;
-      player.col += step.cols;
+  for (const StepKey& walk : kStepKeys) {
+    if (key.code == walk.scanCode) {
+      player.row += walk.step.row;
+      player.col += walk.step.col;
       StepPlayer(game);
       return;
     }
@@ -114,13 +113,20 @@ void MainLoop(Game& game) {
     if (!creaturesMovedThisBeat) {
       creaturesMovedThisBeat = true;
       GiveCreatureTurns(game);
+      if (game.outcome.Pending()) return;  // killed in a fight
     }
     RunPollRules(game);  // every poll, the one that finds a key too
+    if (game.outcome.Pending()) return;
     if (!key) {
       console.GetKeyboard().WaitForKey(nextBeat);
       continue;
     }
+    if (*key == KeyPress::Extended(scan::kF11)) {
+      game.narration->WhereAmI();  // a question, not a step: no click
+      continue;
+    }
     HandleKey(game, *key);
+    if (game.outcome.Pending()) return;  // the room left, or the game ended
     Redraw(game);
   }
 }

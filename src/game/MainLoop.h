@@ -5,7 +5,9 @@ namespace morglub {
 struct Game;
 
 // Runs the player's time in the current room: polls the keyboard, gives the
-// room's creature its turns and handles each key. Leaves only by a Transfer.
-[[noreturn]] void MainLoop(Game& game);
+// room's creature its turns and handles each key. Returns as soon as a turn
+// has asked for another room or for the end (game.outcome), before the next
+// poll.
+void MainLoop(Game& game);
 
 }  // namespace morglub

@@ -42,7 +42,7 @@ void ShowNoticePage(Console& console, const std::string& heading, const std::vec
   for (const std::string& paragraph : paragraphs) row = PrintWrapped(console, row, paragraph);
   console.Locate(row + 1, kNoticeColumn);
   console.PrintText(closing);
-  console.WaitKey();
+  console.WaitNewKey();
 }
 
 }  // namespace morglub

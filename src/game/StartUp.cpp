@@ -25,9 +25,6 @@ namespace {
 const std::array<const char*, 10> kFunctionKeyTexts = {
     "HELP\r", "INVENTORY\r", "GET ", "DROP ", "LOOK ", "WALLS\r", "RESERVED ", "RESERVED", "SAVE ", "QUIT"};
 
-const std::array<const char*, 10> kHelpKeyTexts = {
-    "HELP", "INVENTORY", "GET", "DROP", "LOOK", "WALLS", "UNWRLD USE", "UNWRLD USE", "SAVE ", "QUIT"};
-
 const std::array<const char*, 21> kIntroText = {
     "                                   MORGLUB",
     "                                 (THE  GAME) ",
@@ -97,7 +94,7 @@ void DetectDisplay(Game& game) {
   }
 }
 
-bool AnswersYes(Game& game) { return game.console.WaitKey() == KeyPress::Char('Y'); }
+bool AnswersYes(Game& game) { return game.console.WaitNewKey() == KeyPress::Char('Y'); }
 
 // Where the name page asks for the name, and where it says that a name is
 // taken.
@@ -108,18 +105,17 @@ struct NamePrompt {
   std::string_view prompt;
 };
 
-// Asks for the first name until no other running game holds its file. After
-// a refusal an empty answer ends the game (returns false).
+// Asks for the first name until no other running game holds its file (the
+// player may also stop the program, as anywhere).
 bool TakeName(Game& game, const NamePrompt& page) {
   Console& console = game.console;
-  for (bool refused = false;; refused = true) {
+  for (;;) {
     console.Locate(page.row, page.col);
     game.playerName = console.InputLine(page.prompt);
-    if (refused && game.playerName.empty()) return false;
     const std::optional<std::string> file = GameFileName(game.playerName);
     if (!file || game.folder.HoldName(*file)) return true;
     console.Locate(page.refusalRow, 4);
-    console.PrintText("THIS GAME IS BEING PLAYED ELSEWHERE: ANOTHER NAME, OR ENTER TO STOP", false);
+    console.PrintText("THIS GAME IS BEING PLAYED ELSEWHERE: PLEASE TYPE ANOTHER NAME", false);
     console.Locate(page.row, page.col);
     console.PrintText(std::string(page.prompt.size() + game.playerName.size(), ' '), false);
   }
@@ -279,7 +275,6 @@ bool GreetPlayer(Game& game) {
   game.random.Seed(static_cast<std::uint32_t>(SeedSeconds(game)));
   console.ClearScreen();
   for (int key = 1; key <= 10; ++key) console.SetFunctionKey(key, kFunctionKeyTexts[key - 1]);
-  for (std::size_t key = 0; key < kHelpKeyTexts.size(); ++key) game.helpKeyTexts[key] = kHelpKeyTexts[key];
   // The keypad walks (Num Lock off) and letters come as capitals (Caps Lock on).
   console.WriteBiosByte(bios::kKeyboardFlags, console.ReadBiosByte(bios::kKeyboardFlags) & 0xDF);
   console.WriteBiosByte(bios::kKeyboardFlags, console.ReadBiosByte(bios::kKeyboardFlags) | bios::kCapsLock);

@@ -95,6 +95,9 @@ void TitleStory(Game& game) {
   for (const int row : {21, 20, 19, 18}) paint.Put(row, 40, '|');
   paint.Put(20, 40, '+');
 
+  std::string story;
+  for (const char* piece : kStory) story += piece;
+  game.narration->StoryScrolling(story);
   std::string scroll(79, ' ');
   for (const char* piece : kStory) {
     for (const char* c = piece; *c; ++c) {

@@ -1,5 +1,6 @@
 #include "game/TopLevel.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,28 +11,28 @@
 #include "game/NoticePage.h"
 #include "game/StartUp.h"
 #include "objects/GameFileFormat.h"
-#include "puzzles/PlaceRules.h"
 #include "state/Game.h"
-#include "state/Transfer.h"
 #include "world/RoomEntry.h"
 
 namespace morglub {
 namespace {
 
-// Room after room: each entry runs until something asks for another room or
-// for the end, and the next entry starts afresh here rather than nesting.
+// One room, from its entry until something asks for another room or for the
+// end. The way out through the gate asks for the end as it is entered.
+void PlayRoom(Game& game) {
+  EnterRoom(game);
+  if (game.outcome.Pending()) return;
+  TellWhatEndGameLeft(game);
+  MainLoop(game);
+}
+
+// Room after room: the next entry starts afresh here rather than nesting.
 // Returns why the game ended.
 Ending PlayRooms(Game& game) {
   for (;;) {
     game.player.placed = false;
-    try {
-      EnterRoom(game);
-      RunEnteringRules(game);
-      TellWhatEndGameLeft(game);
-      MainLoop(game);
-    } catch (const Transfer& transfer) {
-      if (transfer.kind == Transfer::Kind::EndGame) return transfer.ending;
-    }
+    PlayRoom(game);
+    if (const std::optional<Ending> ending = game.outcome.Take()) return *ending;
   }
 }
 

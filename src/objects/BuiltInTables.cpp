@@ -1,7 +1,11 @@
 #include "objects/BuiltInTables.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
+
+#include "objects/GameFileFormat.h"
 
 namespace morglub {
 
@@ -10,13 +14,21 @@ bool IsExcluded(std::string_view object, std::string_view room) {
                      [&](const Exclusion& e) { return e.object == object && e.room == room; });
 }
 
+bool IsShuffled(const BuiltInObject& source) {
+  return source.location == kPlaceAnObject || source.location == kPlaceACreature;
+}
+
 ObjectTable BuiltInObjectTable() {
   ObjectTable table;
   for (int number = 1; number <= kObjectCount; ++number) {
-    const BuiltInObject& source = kBuiltInObjects[static_cast<std::size_t>(number - 1)];
+    const BuiltInObject& source = BuiltInObjectOf(number);
+    // The table is written as a game file writes it; the places still to be
+    // shuffled are nowhere until the shuffle gives them one.
+    const std::optional<Location> location = IsShuffled(source) ? Location::Nowhere() : LocationFromText(source.location);
+    if (!location) throw std::logic_error("the built-in table names no place " + std::string(source.location));
     table[number] = ObjectRow{std::string(source.name),     source.glyph,
                               source.nameLength,            std::string(source.description),
-                              std::string(source.homeRoom), std::string(source.location),
+                              std::string(source.homeRoom), *location,
                               source.row,                   source.col};
   }
   return table;

@@ -141,7 +141,13 @@ inline constexpr std::array<Exclusion, 22> kExclusions = {{
 
 bool IsExcluded(std::string_view object, std::string_view room);
 
-// The built-in table as game rows, "X" and "M" locations still unplaced.
+// Row `number` (1..30) of the built-in table.
+inline const BuiltInObject& BuiltInObjectOf(int number) { return kBuiltInObjects.at(static_cast<std::size_t>(number - 1)); }
+
+// Whether the shuffle places the row: an "X" object or an "M" creature.
+bool IsShuffled(const BuiltInObject& source);
+
+// The built-in table as game rows; the rows the shuffle places are nowhere yet.
 ObjectTable BuiltInObjectTable();
 
 }  // namespace morglub

@@ -28,7 +28,7 @@ std::string ReadGameFileText(const GameFolder& folder, std::string_view name) {
 
 void LoadObjects(const GameFolder& folder, std::string_view name, LastingState& state) {
   GameFileContents contents = ParseGameFile(ReadGameFileText(folder, name), name);
-  std::array<std::string, kCreatureCount> slots = state.creatureSlots;
+  CreatureSlots slots = state.creatureSlots;
   RebuildCreatureSlots(contents.objects, slots);
   // Nothing below can fail, so the state changes only as a whole.
   state.header = std::move(contents.header);

@@ -16,7 +16,14 @@ constexpr int kRowFields = 8;
 constexpr int kMaxNumberDigits = 9;
 constexpr int kScoreLimit = 999999;
 constexpr int kLastSwordState = 5;
-constexpr std::string_view kDeadSlot = "    ";
+
+// How the file writes the places that are not rooms, and a killed creature.
+constexpr std::string_view kCarriedText = "MAN";
+constexpr std::string_view kUsedUpText = "D";
+constexpr std::string_view kUnderworldText = "U1";
+constexpr std::string_view kNowhereText = " ";
+constexpr std::string_view kDeadPrefix = "DEAD ";
+constexpr std::string_view kDeadWord = "DEAD";
 
 struct Field {
   std::string_view text;
@@ -158,29 +165,62 @@ GameHeader ReadHeader(std::string_view line, const DamageReport& report) {
   return header;
 }
 
+// A killed creature's name is written with "DEAD " in front.
+void ReadName(std::string name, ObjectRow& row, const DamageReport& report) {
+  if (name.starts_with(kDeadPrefix)) {
+    row.dead = true;
+    row.name = name.substr(kDeadPrefix.size());
+    return;
+  }
+  if (name.starts_with(kDeadWord)) report.Fail("\"" + name + "\" is neither a name nor DEAD and a name");
+  row.name = std::move(name);
+}
+
 ObjectRow ReadObjectRow(std::string_view line, const DamageReport& report) {
   FieldReader fields = FieldsOf(line, kRowFields, report);
   ObjectRow row;
-  row.name = fields.Text("the name");
+  std::string name = fields.Text("the name");
   row.glyph = fields.Number("the glyph", 0, 255);
   row.nameLength = fields.Number("the name length", 0, static_cast<int>(kMaxTextLength));
   row.description = fields.Text("the description");
   row.homeRoom = fields.Text("the home room");
-  row.location = fields.Text("the location");
+  const std::string location = fields.Text("the location");
   row.row = fields.Number("the row", 0, kGridRows);
   row.col = fields.Number("the column", 0, kGridCols);
-  if (row.name.empty()) report.Fail("the name is empty");
+  if (name.empty()) report.Fail("the name is empty");
+  ReadName(std::move(name), row, report);
   if (row.homeRoom != "X" && !IsRoomCode(row.homeRoom)) report.Fail("\"" + row.homeRoom + "\" is not a home room");
-  const bool inRoom = IsRoomCode(row.location);
-  if (!inRoom && !IsOffRoomLocation(row.location)) report.Fail("\"" + row.location + "\" is not a location");
+  const std::optional<Location> where = LocationFromText(location);
+  if (!where) report.Fail("\"" + location + "\" is not a location");
+  row.location = *where;
   // Off the rooms the cell is only a memory of where the thing was (or 0, 0).
-  if (inRoom && (row.row < 1 || row.col < 1)) report.Fail("the cell is outside the room");
+  if (where->Is(Location::Kind::InRoom) && (row.row < 1 || row.col < 1)) report.Fail("the cell is outside the room");
   return row;
 }
 
 bool IsBlankLine(std::string_view line) { return Trim(line).empty(); }
 
 }  // namespace
+
+std::optional<Location> LocationFromText(std::string_view text) {
+  if (text == kCarriedText) return Location::Carried();
+  if (text == kUsedUpText) return Location::UsedUp();
+  if (text == kUnderworldText) return Location::Underworld();
+  if (text == kNowhereText) return Location::Nowhere();
+  if (IsRoomCode(text)) return Location::In(RoomCode(text));
+  return std::nullopt;
+}
+
+std::string LocationText(const Location& location) {
+  switch (location.kind()) {
+    case Location::Kind::InRoom: return location.room();
+    case Location::Kind::Carried: return std::string(kCarriedText);
+    case Location::Kind::UsedUp: return std::string(kUsedUpText);
+    case Location::Kind::Underworld: return std::string(kUnderworldText);
+    case Location::Kind::Nowhere: break;
+  }
+  return std::string(kNowhereText);
+}
 
 std::string FormatGameFile(const GameHeader& header, const ObjectTable& objects) {
   auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
@@ -190,8 +230,8 @@ std::string FormatGameFile(const GameHeader& header, const ObjectTable& objects)
          std::to_string(header.entryCol) + "," + quoted(header.currentRoom) + "," + std::to_string(header.jarTaken) +
          "," + std::to_string(header.beesLoose) + "," + std::to_string(header.swordState) + lineEnd;
   for (const ObjectRow& row : objects) {
-    out += quoted(row.name) + "," + std::to_string(row.glyph) + "," + std::to_string(row.nameLength) + "," +
-           quoted(row.description) + "," + quoted(row.homeRoom) + "," + quoted(row.location) + "," +
+    out += quoted(row.ShownName()) + "," + std::to_string(row.glyph) + "," + std::to_string(row.nameLength) + "," +
+           quoted(row.description) + "," + quoted(row.homeRoom) + "," + quoted(LocationText(row.location)) + "," +
            std::to_string(row.row) + "," + std::to_string(row.col) + lineEnd;
   }
   return out;
@@ -234,12 +274,13 @@ GameFileContents ParseGameFile(std::string_view text, std::string_view fileName)
   return contents;
 }
 
-void RebuildCreatureSlots(const ObjectTable& objects, std::array<std::string, kCreatureCount>& slots) {
+void RebuildCreatureSlots(const ObjectTable& objects, CreatureSlots& slots) {
   std::size_t next = 0;
   for (const ObjectRow& row : objects) {
     if (!row.IsCreature()) continue;
     if (next == slots.size()) break;
-    slots[next++] = row.IsDead() && row.homeRoom != place::kGrandHall ? std::string(kDeadSlot) : row.homeRoom;
+    // The MONSTER may rise again: its hall keeps its slot.
+    slots[next++] = row.IsDead() && row.homeRoom != place::kGrandHall ? std::nullopt : std::optional(row.homeRoom);
   }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -42,14 +43,19 @@ struct GameFileContents {
 
 std::string FormatGameFile(const GameHeader& header, const ObjectTable& objects);
 
+// A Location as a game file writes it: a room's code, "MAN" carried, "D" used
+// up, "U1" gone to the U-world, " " nowhere; none for any other text.
+std::optional<Location> LocationFromText(std::string_view text);
+std::string LocationText(const Location& location);
+
 // `fileName` only names the file in the failure message. Throws RunTimeFailure
 // ("the game file NAME is damaged: line N: reason") on any damage.
 GameFileContents ParseGameFile(std::string_view text, std::string_view fileName);
 
 // The room of each creature row (HomeRoom equal to Location) in table order,
-// four spaces for a dead one other than the MONSTER's "G3". Slots after the
-// last creature keep what they held. A table never has more than ten
-// creatures; any beyond the tenth would be ignored.
-void RebuildCreatureSlots(const ObjectTable& objects, std::array<std::string, kCreatureCount>& slots);
+// none for a dead one other than the MONSTER of "G3". Slots after the last
+// creature keep what they held. A table never has more than ten creatures;
+// any beyond the tenth would be ignored.
+void RebuildCreatureSlots(const ObjectTable& objects, CreatureSlots& slots);
 
 }  // namespace morglub

@@ -1,4 +1,4 @@
-// The codes a game file may hold where a room or a place is named.
+// The codes a game file may hold where a room is named.
 #pragma once
 
 #include <string_view>
@@ -9,7 +9,5 @@ namespace morglub {
 
 // Whether `code` names one of the 38 rooms of the room table.
 bool IsRoomCode(std::string_view code);
-// A Location that is not a room: "MAN", "D", "U1" or " ".
-bool IsOffRoomLocation(std::string_view code);
 
 }  // namespace morglub

@@ -33,7 +33,7 @@ class Shuffler {
       k = DrawNumber(nextFraction_, kCreatureRoomCount);
     } while (creatureRoomUsed_[Index(k)]);
     const CreatureRoom& room = kCreatureRoomTable[Index(k)];
-    row.location = room.room;
+    row.location = Location::In(RoomCode(room.room));
     row.homeRoom = room.homeRoom;
     creatureRoomUsed_[Index(k)] = true;
   }
@@ -44,7 +44,7 @@ class Shuffler {
       k = DrawNumber(nextFraction_, kPlaceCount);
     } while (placeUsed_[Index(k)] || IsExcluded(row.name, kPlacementTable[Index(k)].room));
     const Place& place = kPlacementTable[Index(k)];
-    row.location = place.room;
+    row.location = Location::In(RoomCode(place.room));
     row.row = place.row;
     row.col = place.col;
     placeUsed_[Index(k)] = true;
@@ -63,9 +63,11 @@ class Shuffler {
 ObjectTable ShuffledObjectTable(const std::function<double()>& nextFraction) {
   ObjectTable table = BuiltInObjectTable();
   Shuffler shuffler(nextFraction);
-  for (ObjectRow& row : table) {
-    if (row.location == kPlaceACreature && row.homeRoom == kNoHomeRoom && row.row != 0) shuffler.PlaceCreature(row);
-    if (row.location == kPlaceAnObject) shuffler.PlaceObject(row);
+  for (int number = 1; number <= kObjectCount; ++number) {
+    const BuiltInObject& source = BuiltInObjectOf(number);
+    ObjectRow& row = table[number];
+    if (source.location == kPlaceACreature && row.homeRoom == kNoHomeRoom && row.row != 0) shuffler.PlaceCreature(row);
+    if (source.location == kPlaceAnObject) shuffler.PlaceObject(row);
   }
   return table;
 }

@@ -6,7 +6,6 @@
 #include "console/Waits.h"
 #include "puzzles/PlaceRules.h"
 #include "state/Game.h"
-#include "state/Transfer.h"
 #include "world/MapGlyphs.h"
 #include "world/RoomPage.h"
 
@@ -38,7 +37,7 @@ void EdgeDoorTest(Game& game) {
   }
   if (locked) {
     Notice(game.console, "IT IS LOCKED");
-    ClearMessageLines(game.console);
+    WaitThenClearMessageLines(game.console);
   }
   if (open) LeaveRoom(game);
 }
@@ -80,7 +79,7 @@ void LeaveRoom(Game& game, ExitWay way) {
   RunLeavingRules(game);
   game.lasting.header.entryRow = player.row;
   game.lasting.header.entryCol = player.col;
-  throw Transfer::ToRoom();
+  game.outcome.RequestRoomChange();
 }
 
 }  // namespace morglub

@@ -6,7 +6,8 @@ namespace morglub {
 struct Game;
 
 // The player's step reached a wall cell: leaves through an open doorway, or
-// says that a locked door is locked and returns (the caller then bumps).
+// says that a locked door is locked (the caller then bumps). After a way out
+// the room has been asked to change, and the step is over.
 void EdgeDoorTest(Game& game);
 
 // How the room is left: by whatever the player's cell is (stairs, pole, a
@@ -15,7 +16,8 @@ void EdgeDoorTest(Game& game);
 enum class ExitWay { ByPosition, OpenSide };
 
 // Chooses the next room and the player's cell in it, keeps the books that
-// every room change keeps, and enters the next room. Never returns.
-[[noreturn]] void LeaveRoom(Game& game, ExitWay way = ExitWay::ByPosition);
+// every room change keeps, and asks for the next room to be entered; nothing
+// more may happen in this one.
+void LeaveRoom(Game& game, ExitWay way = ExitWay::ByPosition);
 
 }  // namespace morglub

@@ -27,11 +27,16 @@ void Bump(Game& game, const char* message) {
 void StepPlayer(Game& game) {
   PlayerState& player = game.player;
 
-  // A wall cell may be a doorway; a diagonal step into a corner tries both walls.
-  if (player.row == 0) EdgeDoorTest(game);
-  if (player.row == kGridRows + 1) EdgeDoorTest(game);
-  if (player.col == 0) EdgeDoorTest(game);
-  if (player.col == kGridCols + 1) EdgeDoorTest(game);
+  // A wall cell may be a doorway; a diagonal step into a corner tries both
+  // walls, the row's first.
+  if (player.row == 0 || player.row == kGridRows + 1) {
+    EdgeDoorTest(game);
+    if (game.outcome.Pending()) return;
+  }
+  if (player.col == 0 || player.col == kGridCols + 1) {
+    EdgeDoorTest(game);
+    if (game.outcome.Pending()) return;
+  }
 
   switch (RunStepRules(game)) {
     case StepVerdict::NotMine:
@@ -39,9 +44,9 @@ void StepPlayer(Game& game) {
     case StepVerdict::GoBack:
       return GoBack(game);
     case StepVerdict::LeaveByPosition:
-      LeaveRoom(game);
+      return LeaveRoom(game);
     case StepVerdict::LeaveByOpenSide:
-      LeaveRoom(game, ExitWay::OpenSide);
+      return LeaveRoom(game, ExitWay::OpenSide);
   }
 
   if (player.row < 1 || player.row > kGridRows) {
@@ -54,15 +59,15 @@ void StepPlayer(Game& game) {
   }
 
   const std::uint8_t feature = game.room.featureGrid[player.row][player.col];
-  if (feature == glyph::kStairsUp || feature == glyph::kStairsDown) LeaveRoom(game);
+  if (feature == glyph::kStairsUp || feature == glyph::kStairsDown) return LeaveRoom(game);
   if (feature != kFree) {
     Bump(game, "OUCH !!! THAT SMARTS");
     return;
   }
-  if (game.room.roomGrid[player.row][player.col] != kFree) TakeObject(game);
+  if (game.room.roomGrid[player.row][player.col] != kFree) TakeObject(game, {player.row, player.col});
 }
 
-void TakeObject(Game& game) {
+void TakeObject(Game& game, MapCell cell) {
   PlayerState& player = game.player;
   auto& slots = game.room.inventory;
   int slot = 1;
@@ -71,18 +76,18 @@ void TakeObject(Game& game) {
     game.speaker.Tone(100, 2);
     Say(game.console, "I can't carry any more");
     player.pickupRefused = true;
-    ClearMessageLines(game.console);
+    WaitThenClearMessageLines(game.console);
     SayAWhile(game.console, "I must drop something");
     return;
   }
   game.speaker.Tone(500, 2);
   Say(game.console, "OK");
-  if (InsideRoom(player.row, player.col)) {
-    slots[slot - 1] = game.room.roomGrid[player.row][player.col];
-    game.room.roomGrid[player.row][player.col] = kFree;
+  if (InsideRoom(cell)) {
+    slots[slot - 1] = game.room.roomGrid[cell.row][cell.col];
+    game.room.roomGrid[cell.row][cell.col] = kFree;
   }
   WaitSeconds(game.clock(), 0.25);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   ClaimObject(game, slot);
 }
 
@@ -91,7 +96,7 @@ void ClaimObject(Game& game, int slot) {
   const std::uint8_t glyph = game.room.inventory[slot - 1];
   for (auto& object : game.lasting.objects) {
     if (object.glyph == glyph) {
-      object.location = place::kCarried;
+      object.location = Location::Carried();
       object.row = 0;
       object.col = 0;
     }

@@ -19,7 +19,7 @@ void BalconyView(Game& game) {
     Say(game.console, jarTaken ? "A EMPTY ROSE GARDEN..." : "IN GARDEN SOUTH EAST CORNER..A JAR");
   }
   // Anywhere else there is no balcony to look from: the line just clears.
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

@@ -36,7 +36,7 @@ void LetBeesLoose(Game& game) {
   Say(game.console, "THEY STUNG YOU TO DEATH");
   WaitSeconds(game.clock(), kStungPause);
   game.creature.name = "BEES";
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   PlayerKilled(game);
 }
 
@@ -45,7 +45,8 @@ void LetBeesLoose(Game& game) {
 void OpenJar(Game& game) {
   if (game.typed.text.ends_with("JAR") && game.room.Carries(game.lasting.objects.GlyphOf(object::kJar))) {
     LetBeesLoose(game);
-    ClearMessageLines(game.console);
+    if (game.outcome.Pending()) return;  // stung to death
+    WaitThenClearMessageLines(game.console);
     return;
   }
   SayAWhile(game.console, "IMPOSSIBLE");

@@ -18,25 +18,29 @@ bool LightTest(Game& game, int rightLight, int wrongLight, std::string_view wron
   return false;
 }
 
-}  // namespace
-
-StepVerdict DarkStairs(Game& game) {
+bool OnTheStairsDown(const Game& game) {
   const PlayerState& player = game.player;
-  if (!InsideRoom(player.row, player.col)) return StepVerdict::NotMine;
-  if (game.room.featureGrid[player.row][player.col] != glyph::kStairsDown) return StepVerdict::NotMine;
+  return InsideRoom(player.row, player.col) && game.room.featureGrid[player.row][player.col] == glyph::kStairsDown;
+}
 
-  bool light = false;
-  if (game.currentRoom() == place::kStorageRoom) {
-    game.speaker.Tone(100, 2);
-    light = LightTest(game, object::kCandle, object::kLamp, "ITS TOO DAMP FOR THE LAMP");
-  } else if (game.currentRoom() == place::kFarmOffice) {
-    light = LightTest(game, object::kLamp, object::kCandle, "ITS TOO WINDY FOR THE CANDLE");
-  } else {
-    return StepVerdict::NotMine;
-  }
+// Down the stairs with the right light; without it, back with a low tone.
+StepVerdict GoDownIf(Game& game, bool light) {
   if (light) return StepVerdict::LeaveByPosition;
   game.speaker.Tone(100, 2);
   return StepVerdict::GoBack;
+}
+
+}  // namespace
+
+StepVerdict StorageRoomStairs(Game& game) {
+  if (!OnTheStairsDown(game)) return StepVerdict::NotMine;
+  game.speaker.Tone(100, 2);
+  return GoDownIf(game, LightTest(game, object::kCandle, object::kLamp, "ITS TOO DAMP FOR THE LAMP"));
+}
+
+StepVerdict FarmOfficeStairs(Game& game) {
+  if (!OnTheStairsDown(game)) return StepVerdict::NotMine;
+  return GoDownIf(game, LightTest(game, object::kLamp, object::kCandle, "ITS TOO WINDY FOR THE CANDLE"));
 }
 
 }  // namespace morglub

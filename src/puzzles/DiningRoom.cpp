@@ -5,12 +5,12 @@
 
 namespace morglub {
 
-StepVerdict DiningRoomOpenSides(Game& game) {
-  const RoomCode& room = game.currentRoom();
-  const int col = game.player.col;
-  if (room == place::kDiningRoomWest && col > kGridCols) return StepVerdict::LeaveByOpenSide;
-  if (room == place::kDiningRoomEast && col < 1) return StepVerdict::LeaveByOpenSide;
-  return StepVerdict::NotMine;
+StepVerdict DiningRoomWestSide(Game& game) {
+  return game.player.col > kGridCols ? StepVerdict::LeaveByOpenSide : StepVerdict::NotMine;
+}
+
+StepVerdict DiningRoomEastSide(Game& game) {
+  return game.player.col < 1 ? StepVerdict::LeaveByOpenSide : StepVerdict::NotMine;
 }
 
 }  // namespace morglub

@@ -61,7 +61,7 @@ void UnlockDoor(Game& game) {
   // A key that does not fit, or none, is answered as a line that means
   // nothing, and stays a second longer.
   if (!opened) NotUnderstood(game);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

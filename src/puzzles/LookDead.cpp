@@ -8,9 +8,6 @@
 namespace morglub {
 namespace {
 
-// In the grand hall the dead MONSTER's body holds the SWORD until it is taken.
-constexpr std::string_view kMonsterBody = "DEAD MONSTER";
-
 }  // namespace
 
 void LookDead(Game& game) {
@@ -18,13 +15,14 @@ void LookDead(Game& game) {
   if (first.content == "NOTHING") {
     // Whatever lay in the room's first hiding place has been taken.
     Say(game.console, "YOU SEE A DEAD CREATUER");
-  } else if (game.currentRoom() == place::kGrandHall && first.name == kMonsterBody) {
+  } else if (game.currentRoom() == place::kGrandHall && first.name == DeadName(kMonsterName)) {
+    // The dead MONSTER's body holds the SWORD until it is taken.
     Say(game.console, "YOU SEE A " + first.content);
   } else {
     // The body last killed or met, in whatever room; empty if none yet.
     Say(game.console, "YOU SEE A " + game.room.deadDescription);
   }
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

@@ -10,8 +10,8 @@ void MonsterMayRise(Game& game) {
   GameHeader& header = game.lasting.header;
   ObjectRow& monster = game.lasting.objects[object::kMonster];
   header.swordState = static_cast<int>(5 * game.random.Next()) + 1;
-  if (header.swordState >= 4 && monster.name == "DEAD MONSTER") {
-    monster.name = "MONSTER";
+  if (header.swordState >= 4 && monster.IsDeadOne(kMonsterName)) {
+    monster.dead = false;
     header.swordState = 1;
   }
 }
@@ -19,8 +19,8 @@ void MonsterMayRise(Game& game) {
 void SwordGoesBack(Game& game) {
   ObjectTable& objects = game.lasting.objects;
   ObjectRow& sword = objects[object::kSword];
-  if (sword.location == place::kCarried || sword.location == place::kCourtYard) return;
-  sword.location = place::kGrandHall;
+  if (sword.location.Is(Location::Kind::Carried) || sword.location.IsIn(place::kCourtYard)) return;
+  sword.location = Location::In(RoomCode(place::kGrandHall));
   sword.row = objects[object::kMonster].row;
   sword.col = objects[object::kMonster].col;
   game.lasting.header.swordState = 0;

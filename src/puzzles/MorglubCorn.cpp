@@ -39,7 +39,7 @@ void FeedMorglub(Game& game) {
   const int col = game.creature.col + 1;
   DrawCell(game.console, row, col, corn);
   *slot = kFree;
-  objects[object::kCorn].location = place::kUsedUp;
+  objects[object::kCorn].location = Location::UsedUp();
   MunchingSounds(game.speaker);
   SayAWhile(game.console, "MORGLUBS LOVE CORN");
   DrawCell(game.console, row, col, ' ');  // eaten

@@ -1,8 +1,9 @@
 // The rules tied to one place or one thing: the pole, the dark stairs, the
 // open sides of the dining room, the JAR, the MONSTER coming back to life,
-// the SWORD's way back, the SPIDER, the tunnel's smoke, the red maze's walls. Walking and room changes reach them only
-// through these hooks; each rule lives in a file of its own and has one line
-// in the table of PlaceRules.cpp.
+// the SWORD's way back, the tunnel's smoke, the SPIDER's electric walls.
+// Walking and room changes reach them only through these hooks; each rule
+// lives in a file of its own and has one line in the table of
+// PlaceRules.cpp, which also names the rooms where it applies.
 #pragma once
 
 namespace morglub {
@@ -21,9 +22,6 @@ enum class StepVerdict {
 // tested; the cell may lie outside the room). The first rule that claims the
 // step decides it.
 StepVerdict RunStepRules(Game& game);
-
-// The room has just been entered and drawn.
-void RunEnteringRules(Game& game);
 
 // The room is being left, whichever way: the books every room change keeps.
 void RunLeavingRules(Game& game);

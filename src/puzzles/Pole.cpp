@@ -29,7 +29,7 @@ void PoleSlide(Game& game) {
 
 StepVerdict SewingRoomPole(Game& game) {
   const PlayerState& player = game.player;
-  if (game.currentRoom() != place::kSewingRoom || !InsideRoom(player.row, player.col)) return StepVerdict::NotMine;
+  if (!InsideRoom(player.row, player.col)) return StepVerdict::NotMine;
   if (game.room.featureGrid[player.row][player.col] != glyph::kPole) return StepVerdict::NotMine;
   PoleSlide(game);
   return StepVerdict::LeaveByPosition;

@@ -8,11 +8,14 @@ namespace morglub {
 
 struct Game;
 
-// Dining room: the two halves have no wall between them.
-StepVerdict DiningRoomOpenSides(Game& game);
+// Dining room: the two halves have no wall between them; off the west half's
+// right edge, or the east half's left edge, is the other half.
+StepVerdict DiningRoomWestSide(Game& game);
+StepVerdict DiningRoomEastSide(Game& game);
 
 // The dark stairs of the storage room (the CANDLE) and the farm office (the LAMP).
-StepVerdict DarkStairs(Game& game);
+StepVerdict StorageRoomStairs(Game& game);
+StepVerdict FarmOfficeStairs(Game& game);
 
 // The sewing room's pole: a slide with a falling whistle to the room below.
 StepVerdict SewingRoomPole(Game& game);
@@ -21,9 +24,6 @@ StepVerdict SewingRoomPole(Game& game);
 // the TOWEL.
 void SmokeInTunnel(Game& game);
 
-// The red maze's electric walls: any bump there kills.
-void ElectricMazeWalls(Game& game);
-
 // The JAR carried out of a room counts as taken, for good.
 void NoteJarTaken(Game& game);
 
@@ -31,8 +31,5 @@ void NoteJarTaken(Game& game);
 // and the SWORD goes back to it unless it is carried or left in the court yard.
 void MonsterMayRise(Game& game);
 void SwordGoesBack(Game& game);
-
-// The SPIDER, once dead, stays gone.
-void NoteSpiderGone(Game& game);
 
 }  // namespace morglub

@@ -26,7 +26,6 @@ void SmokeCheck(Game& game) {
 // player presses a key.
 void SmokeInTunnel(Game& game) {
   const PlayerState& player = game.player;
-  if (game.currentRoom() != place::kTunnel) return;
   if (player.col != kSmokeCol || player.prevCol != kSmokeCol + 1) return;
   SmokeCheck(game);
 }

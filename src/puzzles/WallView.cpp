@@ -46,7 +46,7 @@ const WallText* FindWallText(const RoomCode& room) {
 void Tell(Game& game, const WallText& wall) {
   Say(game.console, wall.text);
   if (!wall.thenAfterASecond) return;
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
   if (!wall.thenAfterASecond->empty()) Say(game.console, *wall.thenAfterASecond);
 }
 
@@ -61,7 +61,7 @@ void WallView(Game& game) {
   } else {
     Say(game.console, "YOU SEE THE " + game.room.roomName);
   }
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

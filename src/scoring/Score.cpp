@@ -13,11 +13,11 @@ constexpr int kThingPoints = 50;
 // A row can earn under several rules, though in play each earns under one.
 int PointsOf(const ObjectRow& row) {
   int points = 0;
-  if (row.location == place::kUnderworld) points += kCreaturePoints;
+  if (row.location.Is(Location::Kind::Underworld)) points += kCreaturePoints;
   if (row.IsDead()) points += kCreaturePoints;
-  if (row.location == place::kCarried) points += kThingPoints;
-  if (row.location == place::kCourtYard) points += kThingPoints;
-  if (row.location == place::kUsedUp) points += kThingPoints;
+  if (row.location.Is(Location::Kind::Carried)) points += kThingPoints;
+  if (row.location.IsIn(place::kCourtYard)) points += kThingPoints;
+  if (row.location.Is(Location::Kind::UsedUp)) points += kThingPoints;
   return points;
 }
 

@@ -12,10 +12,12 @@
 #include "state/Display.h"
 #include "state/KeptFiles.h"
 #include "state/LastingState.h"
+#include "state/Narration.h"
 #include "state/Options.h"
 #include "state/Player.h"
 #include "state/Random.h"
 #include "state/RoomCreature.h"
+#include "state/RoomOutcome.h"
 #include "state/RoomState.h"
 #include "state/TypedLine.h"
 
@@ -37,15 +39,19 @@ struct Game {
   CreatureState creature;
   DisplayState display;
   TypedLine typed;
+  RoomOutcome outcome;  // a room change or an ending asked for, acted on by the top-level loop
 
   std::string playerName;
-  std::array<std::string, 10> helpKeyTexts{};  // the function keys as HELP lists them
-  bool spiderGone = false;
   std::string saveFailure;  // why the last save failed, told once the room is drawn again
   KeptFiles keptFiles;      // game files this run leaves alone, and why
   // From the clean-up at start until the game is saved or lost: a player who
   // leaves (a hangup, a closed window) has his game saved for him.
   bool inPlay = false;
+
+  // Who is told what happens, for a player who cannot see the screen; nobody
+  // unless the program attaches a narrator.
+  Narration quiet;
+  Narration* narration = &quiet;
 
   Clock& clock() { return console.GetClock(); }
   RoomCode& currentRoom() { return lasting.header.currentRoom; }

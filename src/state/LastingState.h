@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "state/ObjectTable.h"
@@ -24,11 +25,14 @@ struct GameHeader {
 
 inline constexpr int kCreatureCount = 10;
 
+// The room each creature acts in, in table order; none once it acts no more.
+using CreatureSlots = std::array<std::optional<RoomCode>, kCreatureCount>;
+
 struct LastingState {
   GameHeader header;
   ObjectTable objects;
-  // The room of each creature in table order; four blanks for a dead one.
-  std::array<std::string, kCreatureCount> creatureSlots{};
+  // The room of each creature in table order; none for a dead one.
+  CreatureSlots creatureSlots{};
 };
 
 }  // namespace morglub

@@ -6,25 +6,31 @@
 #include <string>
 #include <string_view>
 
+#include "state/Location.h"
 #include "state/Places.h"
 
 namespace morglub {
 
-// A killed creature's name begins with "DEAD".
-inline bool NamesTheDead(std::string_view name) { return name.starts_with("DEAD"); }
+// The name a killed creature is shown and listed by.
+inline std::string DeadName(std::string_view name) { return "DEAD " + std::string(name); }
 
 struct ObjectRow {
-  std::string name;         // a killed creature's name gets "DEAD " in front
+  std::string name;         // as first given, without the "DEAD " of a killed creature
   int glyph = 32;           // code page 437 code of its mark on the map
-  int nameLength = 0;       // length of the name as first given
+  int nameLength = 0;       // length of the name as first given, or as the killing left it
   std::string description;  // what LOOK says of it
   std::string homeRoom;     // "X" for objects; a creature's room
-  std::string location;     // a RoomCode, "MAN" carried, "D" used up, "U1", or " " nowhere
+  Location location;
   int row = 0;              // grid cell in its room, 0 when not on a cell
   int col = 0;
+  bool dead = false;        // a killed creature: it keeps its row, shown as "DEAD " and its name
 
-  bool IsCreature() const { return homeRoom == location; }
-  bool IsDead() const { return NamesTheDead(name); }
+  bool IsCreature() const { return location.IsIn(homeRoom); }
+  bool IsDead() const { return dead; }
+  // Whether this is the creature `creatureName`, killed.
+  bool IsDeadOne(std::string_view creatureName) const { return dead && name == creatureName; }
+  // The name as the screen shows it and as LOOK and GET compare it.
+  std::string ShownName() const { return dead ? DeadName(name) : name; }
   friend bool operator==(const ObjectRow&, const ObjectRow&) = default;
 };
 
@@ -47,6 +53,11 @@ class ObjectTable {
  private:
   std::array<ObjectRow, kObjectCount> rows_{};
 };
+
+// Creatures whose rules ask for them by name.
+inline constexpr std::string_view kMonsterName = "MONSTER";
+inline constexpr std::string_view kVampireName = "VAMPIRE";
+inline constexpr std::string_view kSpiderName = "SPIDER";
 
 // Row numbers that the game addresses directly.
 namespace object {

@@ -1,5 +1,5 @@
 // The places the game's rules name: the rooms that have rules of their own,
-// and the Location values that are not rooms.
+// and the way out through the gate.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace morglub {
 
-// A room's short code ("G1", "S9", "T2", ...), or a Location that is not a room.
+// A room's short code ("G1", "S9", "T2", ...), or "END", the way out.
 using RoomCode = std::string;
 
 namespace place {
@@ -33,12 +33,6 @@ inline constexpr std::string_view kBarn = "B6";
 
 // The way out through the court-yard gate: the ending, not a room.
 inline constexpr std::string_view kWalkedOut = "END";
-
-// Locations that are not rooms: carried, used up, gone to the U-world, nowhere.
-inline constexpr std::string_view kCarried = "MAN";
-inline constexpr std::string_view kUsedUp = "D";
-inline constexpr std::string_view kUnderworld = "U1";
-inline constexpr std::string_view kNowhere = " ";
 
 }  // namespace place
 }  // namespace morglub

@@ -26,10 +26,20 @@ inline constexpr int kLastDoorRow = 7;
 
 inline constexpr std::uint8_t kFree = ' ';
 
+// A cell of the grid layers, row 0..11 and column 0..21 with the walls; also
+// a step from one cell to another.
+struct MapCell {
+  int row = 0;
+  int col = 0;
+  friend constexpr MapCell operator+(MapCell cell, MapCell step) { return {cell.row + step.row, cell.col + step.col}; }
+  friend constexpr bool operator==(MapCell, MapCell) = default;
+};
+
 // Whether (row, col) is a cell of the room rather than of its walls.
 inline constexpr bool InsideRoom(int row, int col) {
   return row >= 1 && row <= kGridRows && col >= 1 && col <= kGridCols;
 }
+inline constexpr bool InsideRoom(MapCell cell) { return InsideRoom(cell.row, cell.col); }
 
 // A place where things can lie hidden: a labelled piece of furniture or a
 // body, and the name of what lies on it (" " or "NOTHING" when none).
@@ -47,6 +57,16 @@ struct RoomState {
   GridLayer<std::uint8_t> roomGrid{};     // glyph of the object or creature on the cell
   GridLayer<std::uint8_t> featureGrid{};  // glyph of what blocks the cell; kFree is floor
   GridLayer<std::string> nameGrid{};      // name of the thing on the cell, " " for none
+
+  // A thing that blocks the way (a creature, a body) lies on `cell`: its
+  // glyph in the first two layers, its name in the third.
+  void PutBlocking(MapCell cell, std::uint8_t glyph, const std::string& name) {
+    roomGrid[cell.row][cell.col] = glyph;
+    featureGrid[cell.row][cell.col] = glyph;
+    nameGrid[cell.row][cell.col] = name;
+  }
+  // Nothing lies on `cell` any more, in any layer.
+  void ClearCell(MapCell cell) { PutBlocking(cell, kFree, " "); }
 
   std::string roomName;
   std::array<RoomCode, 6> exits{};  // bottom, top, right, left, up, down

@@ -9,13 +9,13 @@ namespace morglub {
 void NotUnderstood(Game& game) {
   Say(game.console, "I do not understand");
   game.speaker.Tone(100, 2);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 void NotCarried(Game& game) {
   Say(game.console, "YOU DON'T HAVE IT!");
   game.speaker.Tone(100, 3);
-  ClearMessageLines(game.console);
+  WaitThenClearMessageLines(game.console);
 }
 
 }  // namespace morglub

@@ -90,7 +90,7 @@ void CheckGridCell(int row, int col) {
   }
 }
 
-bool IsCreatureGlyph(std::uint8_t glyph) { return std::ranges::find(kCreatureGlyphs, glyph) != kCreatureGlyphs.end(); }
+bool IsCreatureGlyph(std::uint8_t glyph) { return std::find(kCreatureGlyphs.begin(), kCreatureGlyphs.end(), glyph) != kCreatureGlyphs.end(); }
 
 void DrawWalls(Game& game, const RoomRecord& record) {
   Console& console = game.console;
@@ -149,7 +149,7 @@ void ShowObjectsAt(Game& game, int row, int col, int objectNumber) {
   CheckGridCell(row, col);
   // The SWORD lies under the living MONSTER until the MONSTER is dead.
   const bool swordUnderMonster =
-      objects[object::kSword].location == place::kGrandHall && objects[object::kMonster].name == "MONSTER";
+      objects[object::kSword].location.IsIn(place::kGrandHall) && objects[object::kMonster].ShownName() == kMonsterName;
   for (int number = 1; number <= kObjectCount; ++number) {
     const ObjectRow& thing = objects[number];
     if (number == object::kSword && swordUnderMonster) continue;
@@ -159,14 +159,14 @@ void ShowObjectsAt(Game& game, int row, int col, int objectNumber) {
     if (room.featureGrid[row][col] != kFree || room.roomGrid[row][col] != glyph) continue;
     const bool printed = LocateSideListLine(game);
     console.SetColor(room.wallColor, 0);
-    if (printed) console.PrintText(thing.name);
+    if (printed) console.PrintText(thing.ShownName());
     if (room.mazeBlink) console.SetColor(kBlinkingWhite, 0);
     ++room.panelLine;
     DrawCell(console, row, col, glyph);
   }
   for (int entry = 1; entry <= room.hidingCount; ++entry) {
     HidingPlace& place = room.hidingPlaces.at(static_cast<std::size_t>(entry - 1));
-    if (place.name == room.nameGrid[row][col]) place.content = objects[objectNumber].name;
+    if (place.name == room.nameGrid[row][col]) place.content = objects[objectNumber].ShownName();
   }
 }
 

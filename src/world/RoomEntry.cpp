@@ -4,7 +4,6 @@
 
 #include "console/RunTimeFailure.h"
 #include "state/Game.h"
-#include "state/Transfer.h"
 #include "world/RoomDrawing.h"
 #include "world/RoomPage.h"
 #include "world/RoomTable.h"
@@ -27,11 +26,7 @@ void ResetVisitValues(Game& game) {
 
 void ClearGrids(RoomState& room) {
   for (int row = 1; row <= kGridRows; ++row) {
-    for (int col = 1; col <= kGridCols; ++col) {
-      room.roomGrid[row][col] = kFree;
-      room.featureGrid[row][col] = kFree;
-      room.nameGrid[row][col] = " ";
-    }
+    for (int col = 1; col <= kGridCols; ++col) room.ClearCell({row, col});
   }
 }
 
@@ -85,9 +80,7 @@ void PlaceBody(Game& game, const ObjectRow& body) {
   const int row = body.row;
   const int col = body.col;
   CheckGridCell(row, col);
-  room.roomGrid[row][col] = static_cast<std::uint8_t>(body.glyph);
-  room.featureGrid[row][col] = static_cast<std::uint8_t>(body.glyph);
-  room.nameGrid[row][col] = body.name;
+  room.PutBlocking({row, col}, static_cast<std::uint8_t>(body.glyph), body.ShownName());
   DrawFeature(game, row, col);
   ListName(game, row, col);
 }
@@ -96,14 +89,15 @@ void PlaceBody(Game& game, const ObjectRow& body) {
 // Returns whether the SWORD was so recorded.
 bool SwordOnDeadMonster(Game& game, int number) {
   const ObjectTable& objects = game.lasting.objects;
-  if (game.currentRoom() != place::kGrandHall || number == 1) return false;
-  if (objects[number - 1].name != "DEAD MONSTER") return false;
+  if (game.currentRoom() != place::kGrandHall || number != object::kSword) return false;
+  const ObjectRow& monster = objects[object::kMonster];
+  if (!monster.IsDeadOne(kMonsterName)) return false;
   const CreatureState& creature = game.creature;
   if (objects[number].row != creature.row || objects[number].col != creature.col) return false;
   RoomState& room = game.room;
   CheckGridCell(creature.row, creature.col);
   if (room.roomGrid[creature.row][creature.col] != kFree) {
-    room.hidingPlaces[0] = HidingPlace{"DEAD MONSTER", "SWORD"};
+    room.hidingPlaces[0] = HidingPlace{monster.ShownName(), objects[object::kSword].ShownName()};
     room.roomGrid[creature.row][creature.col] = objects.GlyphOf(object::kSword);
   }
   return true;
@@ -132,9 +126,9 @@ void PlaceObjects(Game& game) {
   for (int number = 1; number <= kObjectCount; ++number) {
     const ObjectRow& thing = game.lasting.objects[number];
     if (thing.homeRoom == code && thing.IsDead()) PlaceBody(game, thing);
-    if (!SwordOnDeadMonster(game, number) && thing.location == code) PlaceThing(game, number);
+    if (!SwordOnDeadMonster(game, number) && thing.location.IsIn(code)) PlaceThing(game, number);
     // Nobody carries more than six things; a seventh would have no slot.
-    if (thing.location == place::kCarried && nextSlot < room.inventory.size()) {
+    if (thing.location.Is(Location::Kind::Carried) && nextSlot < room.inventory.size()) {
       room.inventory[nextSlot++] = static_cast<std::uint8_t>(thing.glyph);
     }
   }
@@ -149,7 +143,8 @@ void EnterRoom(Game& game) {
 
   Say(console, "reading room information");
   // The way out through the gate is the ending, not a room.
-  if (code == place::kWalkedOut) throw Transfer::End(Ending::WalkedOut);
+  if (code == place::kWalkedOut) return game.outcome.RequestEnding(Ending::WalkedOut);
+  game.narration->RoomDrawing();
 
   ResetVisitValues(game);
   ClearGrids(room);
@@ -172,6 +167,7 @@ void EnterRoom(Game& game) {
 
   DrawCells(game, *record);
   PlaceObjects(game);
+  game.narration->RoomEntered();
 }
 
 }  // namespace morglub

@@ -8,7 +8,7 @@ struct Game;
 // Makes game.lasting.header.currentRoom the room on the screen: clears and
 // rebuilds the grid layers, draws the walls, furniture and side list, places
 // the objects and creatures of the room and rebuilds the carrying slots. The
-// way into "END" is the ending, not a room.
+// way into "END" is no room: it asks for the ending instead.
 void EnterRoom(Game& game);
 
 }  // namespace morglub

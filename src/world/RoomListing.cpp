@@ -14,7 +14,7 @@ bool Contains(const Area& area, int row, int col) {
 }
 
 bool IsLabelled(const RoomListing& listing, int row, int col) {
-  return std::ranges::any_of(listing.labels, [&](const Label& label) { return label.row == row && label.col == col; });
+  return std::any_of(listing.labels.begin(), listing.labels.end(), [&](const Label& label) { return label.row == row && label.col == col; });
 }
 
 // The glyph drawn last on the cell, as a cell given twice is drawn twice.

@@ -43,6 +43,10 @@ void LocateCell(Console& console, int row, int col);
 // Writes a reply or event on the message row.
 void Say(Console& console, std::string_view text);
 
+// Leaves the message lines a second to be read, then blanks 36 cells of both
+// from column 3 in the current colours.
+void WaitThenClearMessageLines(Console& console);
+
 // Says `text`, leaves it the usual while to be read, then clears the message
 // lines.
 void SayAWhile(Console& console, std::string_view text);

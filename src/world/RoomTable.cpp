@@ -205,7 +205,7 @@ const std::vector<RoomRecord>& Records() {
 
 const RoomRecord* FindRoom(std::string_view code) {
   const auto& records = Records();
-  const auto found = std::ranges::find(records, code, &RoomRecord::code);
+  const auto found = std::find_if(records.begin(), records.end(), [code](const RoomRecord& record) { return record.code == code; });
   return found == records.end() ? nullptr : &*found;
 }
 

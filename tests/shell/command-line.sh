@@ -27,6 +27,10 @@ printf 'idle 1\n' > "$work/good.txt"
 
 expect help 0 "--headless" -- --help
 expect help-keys 0 "Alt+1" -- --help
+expect help-typing-a-command 0 "its letters, then Enter" -- --help
+expect help-slower-typist 0 "step-ms 300" -- --help
+expect help-save-keeps 0 "SAVE ends the game and keeps it" -- --help
+expect speech-on-the-terminal 2 "give --speech a file" -- --speech -
 expect version 0 "^morglub [0-9]" -- --version
 expect unknown-option 2 "--bogus" -- --bogus
 expect headless-without-script 2 "--script" -- --headless

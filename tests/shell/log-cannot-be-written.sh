@@ -30,5 +30,6 @@ check both-logs-written 0 "" -- --message-log "$work/messages.txt" --sound-log "
 check message-log-full 1 "cannot write the message log /dev/full: No space left on device" -- --message-log /dev/full
 check sound-log-full 1 "cannot write the sound log /dev/full: No space left on device" -- --sound-log /dev/full
 check both-logs-full 1 "cannot write the sound log /dev/full" -- --sound-log /dev/full --message-log /dev/full
+check speech-full 1 "cannot write the speech file /dev/full: No space left on device" -- --speech /dev/full
 check both-logs-full-message 1 "cannot write the message log /dev/full" -- --sound-log /dev/full --message-log /dev/full
 exit $((failures > 0))

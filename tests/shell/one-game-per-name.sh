@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One game per name at a time: while a game of TESTER runs in tmux, a second
 # start with the same name and folder is refused on the name page (and may
-# take another name, or stop); once the first game is killed outright, the
+# take another name); once the first game is killed outright, the
 # kernel has let go of its lock and the name is free again.
 # Usage: one-game-per-name.sh PATH/TO/morglub
 set -u
@@ -17,7 +17,15 @@ cp "$here/../e2e/pickup/game/TESTER.FIL" "$work/game/"
 tm new-session -d -s game -x 80 -y 25 \
   "cd '$work' && TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$program' O --quick --mute --dir '$work/game'; sleep 600"
 wait_until 40 pane_shows "NAME" || fail "no name page"$'\n'"$(pane)"
-tm send-keys -t game TESTER Enter
+# Keys typed before the name is asked for are dropped: type until it shows.
+type_name() {
+  for _ in 1 2 3 4 5; do
+    tm send-keys -t game "$1"
+    wait_until 1 pane_shows "$1" && break
+  done
+  tm send-keys -t game Enter
+}
+type_name TESTER
 wait_until 10 pane_shows "Y/N\|YES\|STORY" || fail "no question after the name"$'\n'"$(pane)"
 
 second() {  # second SCRIPT-TEXT: the second game, headless, in the same folder
@@ -30,9 +38,6 @@ refusal="THIS GAME IS BEING PLAYED ELSEWHERE"
 second $'type tester\npress ENTER\nscreen\ntype BOB\npress ENTER\nscreen' >"$work/refused.txt"
 grep -q "$refusal" "$work/refused.txt" || fail "the held name was not refused"$'\n'"$(head -26 "$work/refused.txt")"
 [ -f "$work/game/TESTER.FIL" ] || fail "the second game's clean-up deleted the game the first one holds"
-# Refused, then an empty answer: the second game ends and writes nothing.
-second $'type TESTER\npress ENTER\npress ENTER\nscreen' >"$work/stopped.txt"
-grep -q "$refusal" "$work/stopped.txt" || fail "the held name was not refused before stopping"
 
 # The first game dies without a word: nothing holds the name any more.
 kill -KILL "$(game_pid)"

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCodeCase{"KeypadCentre", KEY_B2, std::nullopt},
                       KeyCodeCase{"Backspace", KEY_BACKSPACE, KeyPress::Char(8)},
                       KeyCodeCase{"KeypadEnter", KEY_ENTER, KeyPress::Char(13)},
-                      KeyCodeCase{"F11", KEY_F(11), std::nullopt},
+                      KeyCodeCase{"F11", KEY_F(11), KeyPress::Extended(scan::kF11)},
                       KeyCodeCase{"ShiftF1", KEY_F(13), std::nullopt},
                       KeyCodeCase{"Mouse", KEY_MOUSE, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"EscapeTwiceThenDigit",
                      {Char(kEsc), Char(kEsc), Char('3')},
                      {KeyPress::Char(27), KeyPress::Extended(scan::FunctionKey(3))}},
+        SequenceCase{"AltMinusIsF11", {Char(kEsc), Char('-')}, {KeyPress::Extended(scan::kF11)}},
         SequenceCase{"AltLetterIsEscThenLetter", {Char(kEsc), Char('x')}, {KeyPress::Char(27), KeyPress::Char('x')}},
         SequenceCase{"EscapeBeforeACursorKey",
                      {Char(kEsc), TerminalInput::KeyCode(KEY_UP)},
@@ -150,11 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {KeyPress::Char('a')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AltDigitTest, OnlyDigitsStandForFunctionKeys) {
-  EXPECT_EQ(AltDigitAsFunctionKey('5'), KeyPress::Extended(scan::FunctionKey(5)));
-  EXPECT_FALSE(AltDigitAsFunctionKey('a').has_value());
-  EXPECT_FALSE(AltDigitAsFunctionKey('/').has_value());
-  EXPECT_FALSE(AltDigitAsFunctionKey(':').has_value());
+TEST(AltKeyTest, OnlyDigitsAndTheMinusStandForFunctionKeys) {
+  EXPECT_EQ(AltKeyAsFunctionKey('5'), KeyPress::Extended(scan::FunctionKey(5)));
+  EXPECT_EQ(AltKeyAsFunctionKey('-'), KeyPress::Extended(scan::kF11));
+  EXPECT_FALSE(AltKeyAsFunctionKey('+').has_value());
+  EXPECT_FALSE(AltKeyAsFunctionKey('a').has_value());
+  EXPECT_FALSE(AltKeyAsFunctionKey('/').has_value());
+  EXPECT_FALSE(AltKeyAsFunctionKey(':').has_value());
 }
 
 }  // namespace

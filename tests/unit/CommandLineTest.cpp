@@ -9,7 +9,7 @@
 #include "RoomEntryFixture.h"
 #include "commands/TypedCommand.h"
 #include "console/Platform.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 
 namespace morglub::testing {
 namespace {
@@ -114,7 +114,7 @@ TEST_F(CommandLineTest, RandomKeysStayOnTheEchoCells) {
 }
 
 TEST_F(CommandLineTest, LowerCaseNamesNoVerb) {
-  f.PutObject(kKnife, "G2", 6, 3);
+  f.PutObject(kKnife, Location::In("G2"), 6, 3);
   EnterHall(7, 3);
   for (const char* line : {"help", "inventory", "look table", "get knife", "quit"}) {
     recorder.writes.clear();
@@ -122,7 +122,7 @@ TEST_F(CommandLineTest, LowerCaseNamesNoVerb) {
     ASSERT_NE(recorder.At(21, 3), nullptr) << line;
     EXPECT_EQ(recorder.At(21, 3)->text, "I do not understand") << line;
   }
-  EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, "G2");
+  EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, Location::In("G2"));
 }
 
 TEST_F(CommandLineTest, QuitAndSaveEndTheGameWithTheLineAsTyped) {
@@ -134,7 +134,7 @@ TEST_F(CommandLineTest, QuitAndSaveEndTheGameWithTheLineAsTyped) {
   for (const Case& c : {Case{"QUIT", Ending::Quit}, Case{"SAVE ", Ending::Saved}, Case{"SAVEGAME", Ending::Saved}}) {
     SCOPED_TRACE(c.line);
     f.game.typed = TypedLine{};
-    EXPECT_EQ(EndingOf([&] { f.TypeLine(c.line); }), c.ending);
+    EXPECT_EQ(EndingOf(f.game, [&] { f.TypeLine(c.line); }), c.ending);
     EXPECT_EQ(f.game.typed.text, c.line);
   }
 }
@@ -142,7 +142,6 @@ TEST_F(CommandLineTest, QuitAndSaveEndTheGameWithTheLineAsTyped) {
 // ---- HELP ----
 
 TEST_F(CommandLineTest, HelpListsTheKeysForTwoSecondsThenBlanksThemAndTheLine) {
-  f.game.helpKeyTexts = {"HELP", "INVENTORY", "GET", "DROP", "LOOK", "WALLS", "UNWRLD USE", "UNWRLD USE", "SAVE ", "QUIT"};
   EnterHall(9, 10);
   const double start = Now();
   f.TypeLine("HELP");
@@ -164,9 +163,9 @@ TEST_F(CommandLineTest, HelpListsTheKeysForTwoSecondsThenBlanksThemAndTheLine) {
 // ---- INVENTORY ----
 
 TEST_F(CommandLineTest, InventoryListsByDescendingGlyphAndTheOrderLastsUntilTheNextRoom) {
-  f.PutObject(kLamp, "MAN");     // row 4, glyph 15
-  f.PutObject(kDiamond, "MAN");  // row 5, glyph 4
-  f.PutObject(kJar, "MAN");      // row 8, glyph 163
+  f.PutObject(kLamp, Location::Carried());     // row 4, glyph 15
+  f.PutObject(kDiamond, Location::Carried());  // row 5, glyph 4
+  f.PutObject(kJar, Location::Carried());      // row 8, glyph 163
   EnterHall(9, 10);
   const std::array<std::uint8_t, 6> tableOrder{15, 4, 163, ' ', ' ', ' '};
   ASSERT_EQ(f.game.room.inventory, tableOrder);
@@ -198,7 +197,7 @@ TEST_F(CommandLineTest, InventoryListsByDescendingGlyphAndTheOrderLastsUntilTheN
 // ---- LOOK ----
 
 TEST_F(CommandLineTest, LookAtFurnitureShowsTheHiddenObjectForOneSecond) {
-  f.PutObject(kKnife, "G2", 6, 3);
+  f.PutObject(kKnife, Location::In("G2"), 6, 3);
   EnterHall(7, 3);
   const double start = Now();
   f.TypeLine("LOOK TABLE");
@@ -223,8 +222,8 @@ TEST_F(CommandLineTest, WhatLookSaysOfWhatItFinds) {
     const char* line;
     const char* reply;
   };
-  f.PutObject(kKnife, "MAN");
-  f.PutObject(kLamp, "S1", 2, 2);
+  f.PutObject(kKnife, Location::Carried());
+  f.PutObject(kLamp, Location::In("S1"), 2, 2);
   EnterHall(9, 10);  // no loose thing on the floor here
   for (const Case& c : {Case{"LOOK KNIFE", "IT LOOKS SHARP"}, Case{"SEARCH KNIFE", "IT LOOKS SHARP"},
                         Case{"LOOK LAMP", "YOU DON'T HAVE IT!"}, Case{"LOOK TABLE", "YOU SEE NOTHING, I SEE NOTHING"},
@@ -248,18 +247,18 @@ TEST_F(CommandLineTest, RosesOfTheGardenAreInBloom) {
 // ---- GET and DROP: what they leave in the game's tables ----
 
 TEST_F(CommandLineTest, GetEmptiesTheHidingPlaceUntilTheFirstKillThenOnlyTheBodysPlace) {
-  f.PutObject(kKnife, "G2", 6, 3);
+  f.PutObject(kKnife, Location::In("G2"), 6, 3);
   EnterHall(7, 3);
   f.TypeLine("GET KNIFE");
-  EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, "MAN");
+  EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, Location::Carried());
   EXPECT_EQ(f.game.room.hidingPlaces[0].content, "NOTHING");
 
-  f.PutObject(kKnife, "G2", 6, 3);
+  f.PutObject(kKnife, Location::In("G2"), 6, 3);
   EnterHall(7, 3);
   f.game.creature.fightWon = true;
   f.game.room.hidingPlaces[6] = HidingPlace{"DEAD OGER", "LOCKET"};
   f.TypeLine("GET KNIFE");
-  EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, "MAN");
+  EXPECT_EQ(f.game.lasting.objects[kKnife.number].location, Location::Carried());
   EXPECT_EQ(f.game.room.hidingPlaces[0].content, "KNIFE");  // LOOK TABLE still finds it
   EXPECT_EQ(f.game.room.hidingPlaces[6].content, "NOTHING");
 }
@@ -272,13 +271,13 @@ TEST_F(CommandLineTest, TheWoodenStakeStaysInTheDeadVampire) {
     const char* bodyRoom;
     const char* line;
     const char* reply;
-    const char* stakeEndsIn;
+    Location stakeEndsIn;
   };
-  for (const Case& c : {Case{"G6_2", "GET WOODEN STAKE", "vampire will be alive again!", "G6_2"},
-                        Case{"G6_2", "GET THE STAKE", "OK", "MAN"},
-                        Case{"S1", "GET WOODEN STAKE", "OK", "MAN"}}) {
+  for (const Case& c : {Case{"G6_2", "GET WOODEN STAKE", "vampire will be alive again!", Location::In("G6_2")},
+                        Case{"G6_2", "GET THE STAKE", "OK", Location::Carried()},
+                        Case{"S1", "GET WOODEN STAKE", "OK", Location::Carried()}}) {
     f.PutDeadCreature(kVampire, c.bodyRoom, 3, 10);
-    f.PutObject(kStake, "G6_2", 2, 5);  // in the hedge above the player
+    f.PutObject(kStake, Location::In("G6_2"), 2, 5);  // in the hedge above the player
     f.Enter("G6_2");
     f.game.player.row = 3;
     f.game.player.col = 5;
@@ -291,11 +290,11 @@ TEST_F(CommandLineTest, TheWoodenStakeStaysInTheDeadVampire) {
 }
 
 TEST_F(CommandLineTest, DropPutsTheObjectOnTheCellToTheRight) {
-  f.PutObject(kKnife, "MAN");
+  f.PutObject(kKnife, Location::Carried());
   EnterHall(9, 5);
   f.TypeLine("DROP THE KNIFE");
   const ObjectRow& knife = f.game.lasting.objects[kKnife.number];
-  EXPECT_EQ(knife.location, "G2");
+  EXPECT_EQ(knife.location, Location::In("G2"));
   EXPECT_EQ(knife.row, 9);
   EXPECT_EQ(knife.col, 6);
   EXPECT_EQ(f.game.room.roomGrid[9][6], kKnife.glyph);

@@ -151,7 +151,7 @@ TEST_F(ConsoleKeys, InputLineEchoesEditsAndTrims) {
   EXPECT_EQ(RowText(10)[39], '|');
   EXPECT_EQ(console.CursorRow(), 11);
   EXPECT_EQ(console.CursorCol(), 1);
-  EXPECT_TRUE(screen().CursorVisible());
+  EXPECT_FALSE(screen().CursorVisible());  // shown only while the line is typed
 }
 
 TEST_F(ConsoleKeys, DiscardingDropsWhatWasTyped) {

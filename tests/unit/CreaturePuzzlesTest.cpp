@@ -6,7 +6,8 @@
 #include "RoomEntryFixture.h"
 #include "creatures/CreatureMoves.h"
 #include "puzzles/PuzzleVerbs.h"
-#include "state/Transfer.h"
+#include "creatures/Spider.h"
+#include "state/RoomOutcome.h"
 
 namespace morglub::testing {
 namespace {
@@ -21,7 +22,7 @@ struct PuzzleFixture : RoomEntryFixture {
   // naming the room, the player at (playerRow, playerCol).
   void EnterWith(const Thing& creature, const std::string& room, int row, int col, int playerRow, int playerCol) {
     PutCreature(creature, room, row, col);
-    game.lasting.creatureSlots.fill("    ");
+    game.lasting.creatureSlots.fill(std::nullopt);
     game.lasting.creatureSlots[7] = room;
     Enter(room);
     game.player.row = game.player.prevRow = playerRow;
@@ -33,29 +34,30 @@ struct PuzzleFixture : RoomEntryFixture {
 
 TEST(BeesTest, InTheSmokeHouseTheyKillTheEdroidOnceAndTheJarIsKept) {
   PuzzleFixture f;
-  f.PutObject(kJar, "MAN");
+  f.PutObject(kJar, Location::Carried());
   f.EnterWith(kEdroid, "T5", 5, 15, 5, 5);
   ConfinedTurn(f.game);  // the EDROID closes in and is known by its turn
   f.Type("OPEN JAR");
   OpenJar(f.game);
   EXPECT_EQ(f.game.lasting.header.beesLoose, 1);
-  EXPECT_EQ(f.game.lasting.objects[kEdroid.number].name, "DEAD EDROID");
-  EXPECT_EQ(f.game.lasting.creatureSlots[7], "    ");
+  EXPECT_EQ(f.game.lasting.objects[kEdroid.number].ShownName(), "DEAD EDROID");
+  EXPECT_EQ(f.game.lasting.creatureSlots[7], std::nullopt);
   EXPECT_TRUE(f.Carries(kJar));
-  EXPECT_EQ(f.game.lasting.objects[kJar.number].location, "MAN");
+  EXPECT_EQ(f.game.lasting.objects[kJar.number].location, Location::Carried());
 
   // Once loose, the bees are gone for good: opening it again kills nobody.
   f.game.lasting.header.currentRoom = "T4";
   f.Type("OPEN JAR");
-  EXPECT_NO_THROW(OpenJar(f.game));
+  OpenJar(f.game);
+  EXPECT_FALSE(f.game.outcome.Pending()) << "nobody is stung";
 }
 
 TEST(BeesTest, AnywhereElseTheyStingThePlayerAndTheFlagStaysDown) {
   PuzzleFixture f;
-  f.PutObject(kJar, "MAN");
+  f.PutObject(kJar, Location::Carried());
   f.Enter("T4");
   f.Type("OPEN THE JAR");
-  EXPECT_EQ(EndingOf([&] { OpenJar(f.game); }), Ending::Killed) << "the bees";
+  EXPECT_EQ(EndingOf(f.game, [&] { OpenJar(f.game); }), Ending::Killed) << "the bees";
   EXPECT_EQ(f.game.creature.name, "BEES");
   EXPECT_EQ(f.game.lasting.header.beesLoose, 0);
 }
@@ -65,72 +67,74 @@ TEST(BeesTest, WithoutTheJarOrWithAnotherEndingNothingOpens) {
   for (const char* line : kLines) {
     SCOPED_TRACE(line);
     PuzzleFixture f;
-    f.PutObject(kJar, "MAN");
+    f.PutObject(kJar, Location::Carried());
     f.Enter("T4");
     f.Type(line);
-    EXPECT_NO_THROW(OpenJar(f.game));
+    OpenJar(f.game);
+    EXPECT_FALSE(f.game.outcome.Pending());
   }
   PuzzleFixture f;
-  f.PutObject(kJar, "T4", 9, 9);  // in the room, not carried
+  f.PutObject(kJar, Location::In("T4"), 9, 9);  // in the room, not carried
   f.Enter("T4");
   f.Type("OPEN JAR");
-  EXPECT_NO_THROW(OpenJar(f.game));
+  OpenJar(f.game);
+  EXPECT_FALSE(f.game.outcome.Pending()) << "nobody is stung";
 }
 
 TEST(CornTest, TheMorglubEatsItAndDiesTheCornUsedUpAndDrawnOnlyOnTheScreen) {
   PuzzleFixture f;
-  f.PutObject(kCorn, "MAN");
-  f.PutObject(kKnife, "MAN");
+  f.PutObject(kCorn, Location::Carried());
+  f.PutObject(kKnife, Location::Carried());
   f.EnterWith(kMorglub, "B6", 8, 15, 8, 5);
   f.game.room.featureGrid[8][16] = kBlock;  // the corn is shown over furniture too
   ConfinedTurn(f.game);
   f.Type("FEED");
   FeedMorglub(f.game);
-  EXPECT_EQ(f.game.lasting.objects[kCorn.number].location, "D");
+  EXPECT_EQ(f.game.lasting.objects[kCorn.number].location, Location::UsedUp());
   EXPECT_FALSE(f.Carries(kCorn));
   EXPECT_TRUE(f.Carries(kKnife));
-  EXPECT_EQ(f.game.lasting.objects[kMorglub.number].name, "DEAD MORGLUB");
+  EXPECT_EQ(f.game.lasting.objects[kMorglub.number].ShownName(), "DEAD MORGLUB");
   EXPECT_EQ(f.game.room.featureGrid[8][16], kBlock);
   EXPECT_EQ(f.GridCell(8, 16).code, ' ');  // eaten
 }
 
 TEST(CornTest, FeedingGoesNowhereWithoutTheCornOrOutOfTheBarn) {
   PuzzleFixture f;
-  f.PutObject(kCorn, "MAN");
+  f.PutObject(kCorn, Location::Carried());
   f.EnterWith(kMorglub, "T4", 8, 15, 8, 5);  // the MORGLUB elsewhere, the CORN carried
   f.Type("FEED MORGLUB");
   FeedMorglub(f.game);
-  EXPECT_EQ(f.game.lasting.objects[kCorn.number].location, "MAN");
-  EXPECT_EQ(f.game.lasting.objects[kMorglub.number].name, "MORGLUB");
+  EXPECT_EQ(f.game.lasting.objects[kCorn.number].location, Location::Carried());
+  EXPECT_EQ(f.game.lasting.objects[kMorglub.number].ShownName(), "MORGLUB");
 
   PuzzleFixture barn;
   barn.EnterWith(kMorglub, "B6", 8, 15, 8, 5);
   barn.Type("FEED MORGLUB");
   FeedMorglub(barn.game);
-  EXPECT_EQ(barn.game.lasting.objects[kMorglub.number].name, "MORGLUB");
+  EXPECT_EQ(barn.game.lasting.objects[kMorglub.number].ShownName(), "MORGLUB");
 }
 
 TEST(LocketTest, CarriedInTheRedMazeItBreaksTheSpidersHeartWhereItStands) {
   PuzzleFixture f;
-  f.PutObject(kLocket, "MAN");
+  f.PutObject(kLocket, Location::Carried());
   f.EnterWith(kSpider, "T2", 1, 6, 5, 20);
   GiveCreatureTurns(f.game);
-  EXPECT_TRUE(f.game.spiderGone);
+  EXPECT_TRUE(SpiderGone(f.game.lasting.objects));
   EXPECT_EQ(f.game.creature.row, 0);
   const ObjectRow& spider = f.game.lasting.objects[kSpider.number];
-  EXPECT_EQ(spider.name, "DEAD SPIDER");
+  EXPECT_EQ(spider.ShownName(), "DEAD SPIDER");
   EXPECT_EQ(std::make_pair(spider.row, spider.col), std::make_pair(1, 6));
   EXPECT_EQ(f.game.room.featureGrid[1][6], kSpider.glyph);  // the body blocks
-  EXPECT_EQ(f.game.lasting.creatureSlots[7], "    ");
+  EXPECT_EQ(f.game.lasting.creatureSlots[7], std::nullopt);
 }
 
 TEST(LocketTest, WhileTheLocketLiesThereTheSpiderLives) {
   PuzzleFixture f;
-  f.PutObject(kLocket, "T2", 10, 6);
+  f.PutObject(kLocket, Location::In("T2"), 10, 6);
   f.EnterWith(kSpider, "T2", 1, 6, 5, 20);
   GiveCreatureTurns(f.game);
-  EXPECT_FALSE(f.game.spiderGone);
-  EXPECT_EQ(f.game.lasting.objects[kSpider.number].name, "SPIDER");
+  EXPECT_FALSE(SpiderGone(f.game.lasting.objects));
+  EXPECT_EQ(f.game.lasting.objects[kSpider.number].ShownName(), "SPIDER");
   EXPECT_GT(f.game.creature.row, 0);
 }
 

@@ -38,16 +38,16 @@ LastingState PlayedGame() {
   state.header = GameHeader{-250, 4, 17, "S9", 1, 0, 3};
   state.objects = ShuffledWithSeed(7);
   ObjectTable& objects = state.objects;
-  objects[1].location = "MAN";
+  objects[1].location = Location::Carried();
   objects[1].row = objects[1].col = 0;
-  objects[object::kVampire] = ObjectRow{"DEAD VAMPIRE", 118, 12, "WOODEN STAKE", objects[object::kVampire].homeRoom,
-                                        objects[object::kVampire].location, 5, 6};
-  objects[object::kStake].location = "D";
+  objects[object::kVampire] = ObjectRow{"VAMPIRE", 118, 12, "WOODEN STAKE", objects[object::kVampire].homeRoom,
+                                        objects[object::kVampire].location, 5, 6, true};
+  objects[object::kStake].location = Location::UsedUp();
   objects[object::kStake].row = 5;
   objects[object::kStake].col = 6;
-  objects[object::kMonster].name = "DEAD MONSTER";
-  objects[object::kTribble].location = "U1";
-  objects[object::kWheat].location = "D";
+  objects[object::kMonster].dead = true;
+  objects[object::kTribble].location = Location::Underworld();
+  objects[object::kWheat].location = Location::UsedUp();
   RebuildCreatureSlots(state.objects, state.creatureSlots);
   return state;
 }
@@ -99,6 +99,7 @@ TEST_F(GameFileTest, SavesTheHeaderAndThirtyRowsAsCommaSeparatedCrLfLines) {
   EXPECT_EQ(lines[0], "-250,4,17,\"S9\",1,0,3");
   EXPECT_EQ(lines[1], "\"KNIFE\",179,5,\"SHARP\",\"X\",\"MAN\",0,0");
   EXPECT_EQ(lines[object::kSword], "\"SWORD\",157,5,\"MAGICAL\",\"X\",\" \",0,0");
+  EXPECT_EQ(lines[object::kVampire].rfind("\"DEAD VAMPIRE\",118,12,\"WOODEN STAKE\",", 0), 0u) << "a killed creature";
   EXPECT_EQ(lines[object::kLocket], "\"LOCKET\",3,6,\"like underworld key\",\"X\",\"T2\",10,6");
 }
 
@@ -108,7 +109,7 @@ TEST_F(GameFileTest, LoadsWhatWasSavedAndSavesItAgainByteForByte) {
   LoadObjects(folder_.Disk(), "BOB.FIL", loaded);
   EXPECT_EQ(loaded.header, played_.header);
   EXPECT_EQ(loaded.objects, played_.objects);
-  EXPECT_EQ(loaded.objects[object::kSword].location, " ");
+  EXPECT_EQ(loaded.objects[object::kSword].location, Location::Nowhere());
   SaveObjects(folder_.Disk(), "AGAIN.FIL", loaded);
   EXPECT_EQ(folder_.Read("AGAIN.FIL"), folder_.Read("BOB.FIL"));
 }
@@ -136,43 +137,49 @@ TEST_F(GameFileTest, LoadsAFinishedGameWhoseRoomIsTheWayOut) {
   EXPECT_EQ(loaded.header, (GameHeader{3200, 0, 0, "END", 1, 1, 0}));
 }
 
-// Slots are given as a creature's name (its home room is expected), as four
-// blanks for a dead one, or as "OLD" for a slot left as it was.
+// Slots are given as a creature's name (its home room is expected), as
+// kNoSlot for a dead one, or as "OLD" for a slot left as it was.
 struct SlotCase {
   const char* what;
   std::function<void(ObjectTable&)> change;
   std::vector<std::string> expected;
 };
 
-TEST(RebuildCreatureSlots, ListsTheCreaturesRoomsInTableOrderWithBlanksForTheDead) {
+// A slot where no creature acts any more.
+const std::string kNoSlot = "(none)";
+
+TEST(RebuildCreatureSlots, ListsTheCreaturesRoomsInTableOrderWithNoneForTheDead) {
   const std::vector<std::string> allAlive = {"VAMPIRE", "MONSTER", "BEE",    "SNAKE",  "TRIBBLE",
                                              "OGER",    "MORGLUB", "SPIDER", "EDROID", "FALCON"};
   const SlotCase cases[] = {
       {"all alive", [](ObjectTable&) {}, allAlive},
       {"a dead wandering creature",
-       [](ObjectTable& t) { RowNamed(t, "OGER").name = "DEAD OGER"; },
-       {"VAMPIRE", "MONSTER", "BEE", "SNAKE", "TRIBBLE", "    ", "MORGLUB", "SPIDER", "EDROID", "FALCON"}},
+       [](ObjectTable& t) { RowNamed(t, "OGER").dead = true; },
+       {"VAMPIRE", "MONSTER", "BEE", "SNAKE", "TRIBBLE", kNoSlot, "MORGLUB", "SPIDER", "EDROID", "FALCON"}},
       {"a dead fixed creature",
-       [](ObjectTable& t) { RowNamed(t, "SPIDER").name = "DEAD SPIDER"; },
-       {"VAMPIRE", "MONSTER", "BEE", "SNAKE", "TRIBBLE", "OGER", "MORGLUB", "    ", "EDROID", "FALCON"}},
+       [](ObjectTable& t) { RowNamed(t, "SPIDER").dead = true; },
+       {"VAMPIRE", "MONSTER", "BEE", "SNAKE", "TRIBBLE", "OGER", "MORGLUB", kNoSlot, "EDROID", "FALCON"}},
       {"a dead MONSTER keeps its room, for it may rise again",
-       [](ObjectTable& t) { RowNamed(t, "MONSTER").name = "DEAD MONSTER"; }, allAlive},
+       [](ObjectTable& t) { RowNamed(t, "MONSTER").dead = true; }, allAlive},
       {"the TRIBBLE in the U-world takes no slot; the last slot keeps its old text",
-       [](ObjectTable& t) { RowNamed(t, "TRIBBLE").location = "U1"; },
+       [](ObjectTable& t) { RowNamed(t, "TRIBBLE").location = Location::Underworld(); },
        {"VAMPIRE", "MONSTER", "BEE", "SNAKE", "OGER", "MORGLUB", "SPIDER", "EDROID", "FALCON", "OLD"}},
   };
   for (const SlotCase& c : cases) {
     SCOPED_TRACE(c.what);
     ObjectTable table = ShuffledWithSeed(11);
     c.change(table);
-    std::array<std::string, kCreatureCount> slots;
+    CreatureSlots slots;
     slots.fill("OLD");
     RebuildCreatureSlots(table, slots);
     for (std::size_t i = 0; i < slots.size(); ++i) {
       const std::string& name = c.expected[i];
-      const auto creature = std::find_if(table.begin(), table.end(), [&](const ObjectRow& r) {
-        return r.name == name || r.name == "DEAD " + name;
-      });
+      if (name == kNoSlot) {
+        EXPECT_EQ(slots[i], std::nullopt) << "slot " << i + 1;
+        continue;
+      }
+      const auto creature =
+          std::find_if(table.begin(), table.end(), [&](const ObjectRow& r) { return r.name == name; });
       EXPECT_EQ(slots[i], creature == table.end() ? name : creature->homeRoom) << "slot " << i + 1;
     }
   }
@@ -184,7 +191,7 @@ TEST_F(GameFileTest, LoadingRebuildsTheSlotsOverThoseAlreadyHeld) {
   loaded.creatureSlots.fill("OLD");
   LoadObjects(folder_.Disk(), "BOB.FIL", loaded);
   // The TRIBBLE is in the U-world: nine creatures, the tenth slot untouched.
-  EXPECT_EQ(loaded.creatureSlots[0], "    ") << "the dead VAMPIRE";
+  EXPECT_EQ(loaded.creatureSlots[0], std::nullopt) << "the dead VAMPIRE";
   EXPECT_EQ(loaded.creatureSlots[1], "G3") << "the dead MONSTER";
   EXPECT_EQ(loaded.creatureSlots[9], "OLD");
 }
@@ -264,6 +271,7 @@ const DamageCase kDamage[] = {
     {"something after a closing quotation mark", [](Lines l) { return Edit(l, 2, 0, "\"KNIFE\"X"); }, 2},
     {"a quotation mark inside an unquoted text", [](Lines l) { return Edit(l, 3, 3, "LIKE \"SILK\""); }, 3},
     {"an empty name", [](Lines l) { return Edit(l, 10, 0, "\"\""); }, 10},
+    {"DEAD run into a name: no killed creature", [](Lines l) { return Edit(l, 12, 0, "\"DEADMONSTER\""); }, 12},
     {"row 11 in a room", [](Lines l) { return Edit(l, 8, 6, "11"); }, 8},
     {"column 21 in a room", [](Lines l) { return Edit(l, 8, 7, "21"); }, 8},
     {"row 0 in a room", [](Lines l) { return Edit(l, 8, 6, "0"); }, 8},

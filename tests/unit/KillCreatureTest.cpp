@@ -12,7 +12,7 @@
 #include "RoomEntryFixture.h"
 #include "console/MessageLog.h"
 #include "creatures/Deaths.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 
 namespace morglub::testing {
 namespace {
@@ -29,7 +29,7 @@ struct KillFixture : RoomEntryFixture {
   // cell (row, col), as a fight leaves it; its slot names the room.
   void StandOnPlayer(const Thing& thing, const std::string& room, int row, int col) {
     PutCreature(thing, room, 1, 1);
-    game.lasting.creatureSlots.fill("    ");
+    game.lasting.creatureSlots.fill(std::nullopt);
     game.lasting.creatureSlots[3] = room;
     Enter(room);
     game.player.row = row;
@@ -76,7 +76,7 @@ TEST(KillCreatureTest, BodyIsLaidOnTheFirstFreeNeighbourItMayTake) {
 
     const auto [row, col] = c.body;
     const ObjectRow& oger = f.game.lasting.objects[kOger.number];
-    EXPECT_EQ(oger.name, "DEAD OGER");
+    EXPECT_EQ(oger.ShownName(), "DEAD OGER");
     EXPECT_EQ(oger.nameLength, 9);
     EXPECT_EQ(std::make_pair(oger.row, oger.col), c.body);
     EXPECT_EQ(f.game.room.featureGrid[row][col], kOger.glyph) << "the body blocks the player";
@@ -94,7 +94,7 @@ TEST(KillCreatureTest, DeadCreatureLeavesItsRoomForGoodAndIsRemembered) {
   f.StandOnPlayer(kOger, kOpenRoom, 5, 10);
   KillCreature(f.game);
 
-  EXPECT_EQ(f.game.lasting.creatureSlots[3], "    ");
+  EXPECT_EQ(f.game.lasting.creatureSlots[3], std::nullopt);
   EXPECT_TRUE(f.game.creature.fightWon);
   EXPECT_EQ(f.game.room.deadDescription, "SLIMEY MASS");
   EXPECT_EQ(f.game.room.hidingPlaces[kLastHidingPlace].name, "OGER");
@@ -105,43 +105,43 @@ TEST(KillCreatureTest, DeadCreatureLeavesItsRoomForGoodAndIsRemembered) {
 
 TEST(KillCreatureTest, MonsterHoldingTheSwordDropsItOnItsBodyAndKeepsItsSlot) {
   KillFixture f;
-  f.PutObject(kSword, " ");
+  f.PutObject(kSword, Location::Nowhere());
   f.StandOnPlayer(kMonster, "G3", 5, 10);
   f.game.lasting.header.swordState = 0;
   KillCreature(f.game);
 
   const ObjectRow& sword = f.game.lasting.objects[kSword.number];
-  EXPECT_EQ(sword.location, "G3");
+  EXPECT_EQ(sword.location, Location::In("G3"));
   EXPECT_EQ(std::make_pair(sword.row, sword.col), std::make_pair(4, 10));
   EXPECT_EQ(f.game.room.roomGrid[4][10], kSword.glyph);
   EXPECT_EQ(f.game.room.hidingPlaces[kLastHidingPlace].name, "MONSTER");
   EXPECT_EQ(f.game.room.hidingPlaces[kLastHidingPlace].content, "SWORD");
   EXPECT_EQ(f.game.lasting.creatureSlots[3], "G3") << "the MONSTER may rise again";
-  EXPECT_EQ(f.game.lasting.objects[kMonster.number].name, "DEAD MONSTER");
+  EXPECT_EQ(f.game.lasting.objects[kMonster.number].ShownName(), "DEAD MONSTER");
 }
 
 TEST(KillCreatureTest, MonsterWithoutTheSwordLeavesAnOrdinaryBody) {
   KillFixture f;
-  f.PutObject(kSword, "MAN");
+  f.PutObject(kSword, Location::Carried());
   f.StandOnPlayer(kMonster, "G3", 5, 10);
   f.game.lasting.header.swordState = 3;
   KillCreature(f.game);
 
-  EXPECT_EQ(f.game.lasting.objects[kSword.number].location, "MAN");
+  EXPECT_EQ(f.game.lasting.objects[kSword.number].location, Location::Carried());
   EXPECT_EQ(f.game.room.roomGrid[4][10], kMonster.glyph);
   EXPECT_EQ(f.game.room.hidingPlaces[kLastHidingPlace].content, "DEAD MONSTER");
 }
 
 TEST(KillCreatureTest, VampireKeepsTheStakeWhicheverSlotHeldIt) {
   KillFixture f;
-  f.PutObject(kKnife, "MAN");
-  f.PutObject(kStake, "MAN");
+  f.PutObject(kKnife, Location::Carried());
+  f.PutObject(kStake, Location::Carried());
   f.StandOnPlayer(kVampire, kOpenRoom, 5, 10);
   ASSERT_EQ(f.game.room.inventory[1], kStake.glyph);
   KillCreature(f.game);
 
   const ObjectRow& stake = f.game.lasting.objects[kStake.number];
-  EXPECT_EQ(stake.location, "D");
+  EXPECT_EQ(stake.location, Location::UsedUp());
   EXPECT_EQ(std::make_pair(stake.row, stake.col), std::make_pair(4, 10));
   EXPECT_EQ(f.game.lasting.objects[kVampire.number].description, "WOODEN STAKE");
   EXPECT_EQ(f.game.room.deadDescription, "WOODEN STAKE");
@@ -157,7 +157,7 @@ TEST(PlayerKilledTest, NamesTheKillerAfterTheTunesAndEndsTheGameAsLost) {
   std::ostringstream out;
   MessageLog log(f.clock, start, out, LogPace::LineByLine);
   f.console.SetTextListener(&log);
-  EXPECT_EQ(EndingOf([&] { PlayerKilled(f.game); }), Ending::Killed);
+  EXPECT_EQ(EndingOf(f.game, [&] { PlayerKilled(f.game); }), Ending::Killed);
   f.console.SetTextListener(nullptr);
   // The five tunes take their time in the foreground; the line then stays a second.
   EXPECT_GT(f.clock.Now() - start, 10.0);

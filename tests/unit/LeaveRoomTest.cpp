@@ -3,7 +3,7 @@
 // SWORD's way back to the MONSTER.
 #include <gtest/gtest.h>
 
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 #include "player/Movement.h"
 #include "unit/RoomEntryFixture.h"
 
@@ -49,7 +49,7 @@ TEST(LeaveRoomTest, DoorwaysEndAtColumnsSixAndFifteenAndRowsFourAndSeven) {
 TEST(LeaveRoomTest, CarryingTheJarOutOfAnyRoomMarksItTaken) {
   for (const bool carried : {false, true}) {
     LeaveRoomFixture f;
-    if (carried) f.PutObject(testing::kJar, "MAN");
+    if (carried) f.PutObject(testing::kJar, Location::Carried());
     f.Enter("G1");
     ASSERT_EQ(f.Step(1, 10, -1, 0), "G2");
     EXPECT_EQ(f.game.lasting.header.jarTaken, carried ? 1 : 0);
@@ -77,11 +77,11 @@ TEST(LeaveRoomTest, LeavingTheGrandHallRaisesTheDeadMonsterOnARollOfFourOrFive) 
     } else {
       f.PutCreature(testing::kMonster, "G3", 3, 1);
     }
-    f.PutObject(testing::kSword, "MAN");  // else its way back to the MONSTER resets the roll
+    f.PutObject(testing::kSword, Location::Carried());  // else its way back to the MONSTER resets the roll
     f.Enter("G3");
     f.GiveRoll(c.roll);
     ASSERT_EQ(f.Step(1, 10, -1, 0), "G7_2");
-    EXPECT_EQ(f.game.lasting.objects[object::kMonster].name, c.after);
+    EXPECT_EQ(f.game.lasting.objects[object::kMonster].ShownName(), c.after);
     EXPECT_EQ(f.game.lasting.header.swordState, c.swordState);
   }
 }
@@ -93,31 +93,35 @@ TEST(LeaveRoomTest, StairsCountAsLeavingTheRoomLastLeftThroughAWall) {
   f.Enter("S2");
   f.GiveRoll(4);
   ASSERT_EQ(f.Step(7, 10, -1, 0), "G3");  // down the landing's stairs
-  EXPECT_EQ(f.game.lasting.objects[object::kMonster].name, "MONSTER");
+  EXPECT_EQ(f.game.lasting.objects[object::kMonster].ShownName(), "MONSTER");
   EXPECT_EQ(f.game.player.roomLeft, "G3");  // stairs do not change it
 }
 
 TEST(LeaveRoomTest, TheSwordGoesBackToTheMonsterUnlessCarriedOrInTheCourtYard) {
   struct SwordCase {
-    const char* location;
-    const char* after;
+    Location location;
+    Location after;
   };
-  for (const SwordCase c : {SwordCase{"G5", "G3"}, SwordCase{"G1", "G1"}, SwordCase{"MAN", "MAN"}}) {
+  const Location grandHall = Location::In("G3");
+  const Location courtYard = Location::In("G1");
+  for (const SwordCase& c : {SwordCase{Location::In("G5"), grandHall}, SwordCase{courtYard, courtYard},
+                             SwordCase{Location::Carried(), Location::Carried()}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.location));
     LeaveRoomFixture f;
     f.PutCreature(testing::kMonster, "G3", 3, 1);
-    f.PutObject(testing::kSword, c.location, std::string(c.location) == "MAN" ? 0 : 4,
-                std::string(c.location) == "MAN" ? 0 : 4);
+    const bool carried = c.location == Location::Carried();
+    f.PutObject(testing::kSword, c.location, carried ? 0 : 4, carried ? 0 : 4);
     f.game.lasting.header.swordState = 3;
     f.Enter("G5");
     ASSERT_EQ(f.Step(4, 1, 0, -1), "G3");
     const ObjectRow& sword = f.game.lasting.objects[object::kSword];
-    EXPECT_EQ(sword.location, c.after) << c.location;
-    if (std::string(c.after) == "G3") {
+    EXPECT_EQ(sword.location, c.after);
+    if (c.after == grandHall) {
       EXPECT_EQ(sword.row, 3);
       EXPECT_EQ(sword.col, 1);
       EXPECT_EQ(f.game.lasting.header.swordState, 0);
     } else {
-      EXPECT_EQ(f.game.lasting.header.swordState, 3) << c.location;
+      EXPECT_EQ(f.game.lasting.header.swordState, 3);
     }
   }
 }

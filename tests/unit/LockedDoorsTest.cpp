@@ -8,7 +8,7 @@
 
 #include "RoomEntryFixture.h"
 #include "player/Movement.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
 #include "world/MapGlyphs.h"
 
 namespace morglub::testing {
@@ -99,7 +99,7 @@ TEST(LockedDoorsTest, EachDoorOpensOnlyFromTheCellsInFrontOfItsLock) {
     for (const Where& where : door.cells) {
       SCOPED_TRACE(std::string(door.what) + " at (" + std::to_string(where.row) + "," + std::to_string(where.col) + ")");
       LockedDoorsFixture f;
-      f.PutObject(door.key, "MAN");
+      f.PutObject(door.key, Location::Carried());
       f.EnterAt(door.room, where.row, where.col);
       ASSERT_TRUE((f.*door.doorIs)(door.locked));
       const double seconds = f.Run("UNLOCK");
@@ -137,8 +137,8 @@ TEST(LockedDoorsTest, OnlyItsOwnKeyOpensADoor) {
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
     LockedDoorsFixture f;
-    if (c.goldKey) f.PutObject(kGoldKey, "MAN");
-    if (c.silverKey) f.PutObject(kSilverKey, "MAN");
+    if (c.goldKey) f.PutObject(kGoldKey, Location::Carried());
+    if (c.silverKey) f.PutObject(kSilverKey, Location::Carried());
     f.EnterAt(c.room, c.row, c.col);
     const RoomState before = f.game.room;
     const double seconds = f.Run("UNLOCK THE DOOR");
@@ -152,8 +152,8 @@ TEST(LockedDoorsTest, OnlyItsOwnKeyOpensADoor) {
 // locked once more.
 TEST(LockedDoorsTest, AnOpenedDoorLeadsOutUntilItsRoomIsEnteredAgain) {
   LockedDoorsFixture f;
-  f.PutObject(kSilverKey, "MAN");
-  f.PutObject(kGoldKey, "MAN");
+  f.PutObject(kSilverKey, Location::Carried());
+  f.PutObject(kGoldKey, Location::Carried());
 
   f.EnterAt("G1", 10, 15);
   f.Run("UNLOCK");

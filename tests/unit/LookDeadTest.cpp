@@ -14,7 +14,7 @@ namespace {
 // then tells of the STAKE, here and in the next room without a body.
 TEST(LookDeadTest, AfterTheVampiresDeathTheStakeIsSeen) {
   RoomEntryFixture f;
-  f.PutObject(kStake, "MAN");
+  f.PutObject(kStake, Location::Carried());
   f.PutCreature(kVampire, "T4", 1, 1);
   f.Enter("T4");
   EXPECT_EQ(f.TypeLineLogged("LOOK DEAD"), "0.000 21 3 YOU SEE A \n") << "no body met yet";
@@ -35,7 +35,7 @@ TEST(LookDeadTest, AfterTheVampiresDeathTheStakeIsSeen) {
 // dead creature there, body or none.
 TEST(LookDeadTest, AnEmptiedFirstHidingPlaceShowsADeadCreature) {
   RoomEntryFixture f;
-  f.PutObject(kKnife, "G2", 6, 3);  // on the entrance hall's table
+  f.PutObject(kKnife, Location::In("G2"), 6, 3);  // on the entrance hall's table
   f.Enter("G2");
   f.game.player.row = 7;
   f.game.player.col = 3;

@@ -1,5 +1,5 @@
 // One game per name at a time: a name that another running game holds is
-// refused on the name page, which asks for another name or ends.
+// refused on the name page, which asks for another name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,17 +22,6 @@ TEST(NameHeldElsewhere, IsRefusedAndAnotherNamePlays) {
   EXPECT_NE(game.ScreenText().find(kRefusal), std::string::npos) << game.ScreenText();
   EXPECT_EQ(game.folder.files.at("TESTER.FIL"), saved);  // neither continued nor deleted
   EXPECT_EQ(game.folder.files.count("BOB.FIL"), 1u);
-}
-
-TEST(NameHeldElsewhere, EndsTheGameOnAnEmptyAnswer) {
-  testing::WholeGame game;
-  const std::string saved = testing::SavedGameText();
-  game.folder.files["TESTER.FIL"] = saved;
-  game.folder.heldElsewhere = {"TESTER.FIL"};
-
-  EXPECT_FALSE(game.Play("type TESTER\npress ENTER\npress ENTER\nscreen\n", testing::WholeGame::AtTheEnd::PlayerLeaves));
-
-  EXPECT_EQ(game.folder.files, (std::map<std::string, std::string>{{"TESTER.FIL", saved}}));
 }
 
 }  // namespace

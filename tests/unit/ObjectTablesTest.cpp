@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "objects/BuiltInTables.h"
+#include "objects/GameFileFormat.h"
 #include "objects/RoomCodes.h"
 #include "state/RoomState.h"
 
@@ -17,8 +18,10 @@ bool InsideRoom(int row, int col) { return row >= 1 && row <= kGridRows && col >
 
 TEST(BuiltInObjects, GiveThirtyRowsFromKnifeToFalconWithoutTheEndRow) {
   const ObjectTable table = BuiltInObjectTable();
-  EXPECT_EQ(table[1], (ObjectRow{"KNIFE", 179, 5, "SHARP", "X", "G2", 6, 3}));
-  EXPECT_EQ(table[30], (ObjectRow{"FALCON", 132, 6, "ATLANTA FALCON", "X", "M", 5, 2}));
+  EXPECT_EQ(table[1], (ObjectRow{"KNIFE", 179, 5, "SHARP", "X", Location::In("G2"), 6, 3}));
+  // The FALCON wanders: the shuffle gives it a room.
+  EXPECT_EQ(table[30], (ObjectRow{"FALCON", 132, 6, "ATLANTA FALCON", "X", Location::Nowhere(), 5, 2}));
+  EXPECT_EQ(kBuiltInObjects[29].location, kPlaceACreature);
   for (const ObjectRow& row : table) EXPECT_NE(row.name, "END");
 }
 
@@ -35,7 +38,7 @@ TEST(BuiltInObjects, RowNumbersUsedByTheGameNameTheRightRows) {
 
 TEST(BuiltInObjects, KeepTheTextsThatLookOdd) {
   const ObjectTable table = BuiltInObjectTable();
-  EXPECT_EQ(table[object::kSword].location, " ");
+  EXPECT_EQ(table[object::kSword].location, Location::Nowhere());
   EXPECT_EQ(table[object::kLocket].description, "like underworld key");
 }
 
@@ -73,7 +76,7 @@ TEST(BuiltInObjects, HoldTwentyObjectsAndTenCreatures) {
 
 TEST(BuiltInObjects, PlaceFixedThingsOnCellsOfRealRooms) {
   for (const BuiltInObject& row : kBuiltInObjects) {
-    if (row.location == kPlaceAnObject || row.location == kPlaceACreature || row.location == place::kNowhere) continue;
+    if (IsShuffled(row) || LocationFromText(row.location) == Location::Nowhere()) continue;
     EXPECT_TRUE(IsRoomCode(row.location)) << row.name;
     EXPECT_TRUE(InsideRoom(row.row, row.col)) << row.name;
   }

@@ -20,8 +20,16 @@
 #include "state/Game.h"
 #include "player/Movement.h"
 #include "puzzles/PlaceRules.h"
-#include "state/Transfer.h"
+#include "state/RoomOutcome.h"
+#include "objects/GameFileFormat.h"
 #include "world/RoomEntry.h"
+
+namespace morglub {
+
+// A place on a failing check, as a game file writes it.
+inline void PrintTo(const Location& location, std::ostream* out) { *out << '"' << LocationText(location) << '"'; }
+
+}  // namespace morglub
 
 namespace morglub::testing {
 
@@ -61,31 +69,33 @@ inline constexpr ColorDisplay kMono = ColorDisplay::Monochrome;
 inline constexpr ColorDisplay kNeither = ColorDisplay::Undetected;
 
 // Runs `action`, which must end the game; returns the ending, or none (and a
-// failure) when it came back or only changed rooms.
+// failure) when the game went on or only changed rooms.
 template <typename Action>
-std::optional<Ending> EndingOf(Action&& action) {
-  try {
-    action();
-  } catch (const Transfer& transfer) {
-    EXPECT_EQ(transfer.kind, Transfer::Kind::EndGame);
-    return transfer.ending;
+std::optional<Ending> EndingOf(Game& game, Action&& action) {
+  action();
+  if (!game.outcome.Pending()) {
+    ADD_FAILURE() << "the game went on";
+    return std::nullopt;
   }
-  ADD_FAILURE() << "the game went on";
-  return std::nullopt;
+  const std::optional<Ending> ending = game.outcome.Take();
+  EXPECT_TRUE(ending.has_value()) << "a room change, not an ending";
+  return ending;
 }
 
 struct RoomEntryFixture {
-  RoomEntryFixture() {
+  RoomEntryFixture() : RoomEntryFixture(nullptr) {}
+  // A game whose keys come from `keys` (none are ever typed without one).
+  explicit RoomEntryFixture(Keyboard* keys) : typing(keys != nullptr ? *keys : keyboard) {
     // Every row starts used up, with a glyph of its own (things are matched
     // to cells by glyph) that no thing of the tests has.
     for (int number = 1; number <= kObjectCount; ++number) {
       game.lasting.objects[number] =
-          ObjectRow{"THING" + std::to_string(number), 200 + number, 6, "PLAIN", "X", "D", 0, 0};
+          ObjectRow{"THING" + std::to_string(number), 200 + number, 6, "PLAIN", "X", Location::UsedUp(), 0, 0};
     }
   }
 
   // Puts an object (home "X") into `location` at (row, col).
-  ObjectRow& PutObject(const Thing& thing, const std::string& location, int row = 0, int col = 0) {
+  ObjectRow& PutObject(const Thing& thing, const Location& location, int row = 0, int col = 0) {
     ObjectRow& entry = game.lasting.objects[thing.number];
     entry = ObjectRow{
         thing.name, thing.glyph, static_cast<int>(std::string(thing.name).size()), thing.description, "X", location,
@@ -95,24 +105,22 @@ struct RoomEntryFixture {
 
   // Puts a creature into its home room at (row, col).
   ObjectRow& PutCreature(const Thing& thing, const std::string& room, int row, int col) {
-    ObjectRow& entry = PutObject(thing, room, row, col);
+    ObjectRow& entry = PutObject(thing, Location::In(room), row, col);
     entry.homeRoom = room;
     return entry;
   }
 
   ObjectRow& PutDeadCreature(const Thing& thing, const std::string& room, int row, int col) {
     ObjectRow& entry = PutCreature(thing, room, row, col);
-    entry.name = "DEAD " + entry.name;
+    entry.dead = true;
     return entry;
   }
 
-  // Enters the room as the top-level loop does: drawn, then the rules of
-  // the place told.
+  // Enters the room as the top-level loop does.
   void Enter(const std::string& room, ColorDisplay colorDisplay = ColorDisplay::Color) {
     game.lasting.header.currentRoom = room;
     game.display.colorDisplay = colorDisplay;
     EnterRoom(game);
-    RunEnteringRules(game);
   }
 
   // One step from (row, col), as a walking key makes it; the room entered,
@@ -122,13 +130,10 @@ struct RoomEntryFixture {
     game.player.prevCol = col;
     game.player.row = row + rowStep;
     game.player.col = col + colStep;
-    try {
-      StepPlayer(game);
-    } catch (const Transfer& transfer) {
-      EXPECT_EQ(transfer.kind, Transfer::Kind::EnterRoom);
-      return game.lasting.header.currentRoom;
-    }
-    return "";
+    StepPlayer(game);
+    if (!game.outcome.Pending()) return "";
+    EXPECT_FALSE(game.outcome.Take().has_value()) << "an ending, not a room change";
+    return game.lasting.header.currentRoom;
   }
 
   // Types the keys on the command line, as the main loop hands them on.
@@ -172,9 +177,10 @@ struct RoomEntryFixture {
 
   VirtualClock clock;
   NoKeys keyboard;
+  Keyboard& typing;
   SilentSound sound;
   AssetFolder images{{}};
-  Console console{{keyboard, clock, sound, images}, DisplayKind::Color};
+  Console console{{typing, clock, sound, images}, DisplayKind::Color};
   Speaker speaker{clock, sound};
   MemoryFolder folder;
   Game game{console, speaker, folder, GameOptions{}};

@@ -15,7 +15,7 @@
 namespace morglub::testing {
 namespace {
 
-const std::filesystem::path kGoldenFolder = std::filesystem::path(__FILE__).parent_path() / "golden" / "rooms";
+const std::filesystem::path kGoldenFolder = std::filesystem::path(MORGLUB_TEST_SOURCE_DIR) / "unit" / "golden" / "rooms";
 
 struct GoldenCase {
   const char* name;  // also the dump's file name
@@ -56,16 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         // and listed, a LAMP on the DESK is neither.
         GoldenCase{"G5", "G5", kColor,
                    [](RoomEntryFixture& f) {
-                     f.PutObject(kDiamond, "G5", 6, 15);
-                     f.PutObject(kLamp, "G5", 1, 3);
+                     f.PutObject(kDiamond, Location::In("G5"), 6, 15);
+                     f.PutObject(kLamp, Location::In("G5"), 1, 3);
                    }},
         // The dining room's seam in the left wall, the table and its chairs.
-        GoldenCase{"G7_1", "G7_1", kColor, [](RoomEntryFixture& f) { f.PutObject(kKnife, "G7_1", 1, 18); }},
+        GoldenCase{"G7_1", "G7_1", kColor, [](RoomEntryFixture& f) { f.PutObject(kKnife, Location::In("G7_1"), 1, 18); }},
         // The red maze blinks, its SPIDER too; names stay in the room colour.
         GoldenCase{"T2", "T2", kColor,
                    [](RoomEntryFixture& f) {
                      f.PutCreature(kSpider, "T2", 1, 6);
-                     f.PutObject(kLocket, "T2", 10, 6);
+                     f.PutObject(kLocket, Location::In("T2"), 10, 6);
                    }},
         // The face of the morglub maze blinks.
         GoldenCase{"B4", "B4", kColor, nullptr},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"B6", "B6", kColor,
                    [](RoomEntryFixture& f) {
                      f.PutCreature(kMorglub, "B6", 5, 19);
-                     f.PutObject(kSilverKey, "B6", 2, 19);
+                     f.PutObject(kSilverKey, Location::In("B6"), 2, 19);
                    }},
         // A balcony: open on the right, the line of rails at column 5.
         GoldenCase{"S4", "S4", kColor, [](RoomEntryFixture& f) { f.PutCreature(kFalcon, "S4", 5, 2); }},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // JAR on the ROSES is hidden, the BEE flies openly.
         GoldenCase{"G6_1", "G6_1", kColor,
                    [](RoomEntryFixture& f) {
-                     f.PutObject(kJar, "G6_1", 9, 18);
+                     f.PutObject(kJar, Location::In("G6_1"), 9, 18);
                      f.PutCreature(kBee, "G6_1", 6, 15);
                    }},
         // Monochrome: 80 columns, everything in colour 7 but the blinking face.

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "RoomEntryFixture.h"
-#include "state/Transfer.h"
+#include "creatures/Spider.h"
+#include "state/RoomOutcome.h"
 #include "world/RoomTable.h"
 
 namespace morglub::testing {
@@ -62,7 +63,7 @@ class ParlorObjectTest : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(ParlorObjectTest, ObjectOnFurnitureIsHiddenAndOnFloorIsShown) {
   const PlacementCase& c = GetParam();
   RoomEntryFixture f;
-  f.PutObject(kDiamond, "G5", c.row, c.col);
+  f.PutObject(kDiamond, Location::In("G5"), c.row, c.col);
   f.Enter("G5");
   const RoomState& room = f.game.room;
 
@@ -104,8 +105,8 @@ TEST(RoomEntryTest, DeadCreatureIsDrawnAsFurnitureAndListedAfterIt) {
 
 TEST(RoomEntryTest, ObjectsSharingAGlyphAreAllListedAtEachOfTheirCells) {
   RoomEntryFixture f;
-  f.PutObject(kDiamond, "G1", 2, 2);
-  ObjectRow& twin = f.PutObject(kLamp, "G1", 5, 5);
+  f.PutObject(kDiamond, Location::In("G1"), 2, 2);
+  ObjectRow& twin = f.PutObject(kLamp, Location::In("G1"), 5, 5);
   twin.glyph = kDiamond.glyph;
   f.Enter("G1");
 
@@ -122,7 +123,7 @@ TEST(RoomEntryTest, SideListStopsAboveTheMessageLines) {
   RoomEntryFixture f;
   for (int number = 1; number <= 20; ++number) {
     ObjectRow& thing = f.game.lasting.objects[number];
-    thing.location = "G1";
+    thing.location = Location::In("G1");
     thing.row = 1 + (number - 1) / 10;
     thing.col = 1 + (number - 1) % 10;
   }
@@ -140,7 +141,7 @@ TEST(RoomEntryTest, SideListStopsAboveTheMessageLines) {
 
 TEST(RoomEntryTest, LivingCreatureIsShownAndBecomesTheRoomsCreature) {
   RoomEntryFixture f;
-  f.PutObject(kKnife, "G6_1", 4, 4);
+  f.PutObject(kKnife, Location::In("G6_1"), 4, 4);
   f.Enter("G6_1");
   EXPECT_EQ(f.game.creature.row, 0) << "a KNIFE is no creature";
 
@@ -156,7 +157,7 @@ TEST(RoomEntryTest, LivingCreatureIsShownAndBecomesTheRoomsCreature) {
 TEST(RoomEntryTest, SwordUnderTheLivingMonsterIsNeitherDrawnNorListed) {
   RoomEntryFixture f;
   f.PutCreature(kMonster, "G3", 3, 1);
-  f.PutObject(kSword, "G3", 3, 1);
+  f.PutObject(kSword, Location::In("G3"), 3, 1);
   f.Enter("G3");
   const RoomState& room = f.game.room;
 
@@ -171,7 +172,7 @@ TEST(RoomEntryTest, SwordUnderTheLivingMonsterIsNeitherDrawnNorListed) {
 TEST(RoomEntryTest, SwordOnTheDeadMonsterIsTheBodysContent) {
   RoomEntryFixture f;
   f.PutDeadCreature(kMonster, "G3", 3, 1);
-  f.PutObject(kSword, "G3", 3, 1);
+  f.PutObject(kSword, Location::In("G3"), 3, 1);
   f.Enter("G3");
   const RoomState& room = f.game.room;
 
@@ -185,43 +186,30 @@ TEST(RoomEntryTest, SwordOnTheDeadMonsterIsTheBodysContent) {
   EXPECT_EQ(room.deadDescription, "BLUE DEVIL");
 }
 
-struct SpiderCase {
-  const char* what;
-  bool alreadyGone;
-  bool spiderDead;
-  bool expectGone;
-};
-
-class SpiderGoneTest : public ::testing::TestWithParam<SpiderCase> {};
-
-TEST_P(SpiderGoneTest, DeadSpiderAnywhereMarksItGoneForGood) {
-  const SpiderCase& c = GetParam();
-  RoomEntryFixture f;
-  f.game.spiderGone = c.alreadyGone;
-  if (c.spiderDead) {
-    f.PutDeadCreature(kSpider, "T2", 1, 6);
-  } else {
-    f.PutCreature(kSpider, "T2", 1, 6);
+// The SPIDER is gone for good once it lies dead, whatever room the player is in.
+TEST(SpiderGoneTest, DeadSpiderAnywhereMarksItGone) {
+  for (const bool dead : {false, true}) {
+    SCOPED_TRACE(dead ? "dead" : "alive");
+    RoomEntryFixture f;
+    if (dead) {
+      f.PutDeadCreature(kSpider, "T2", 1, 6);
+    } else {
+      f.PutCreature(kSpider, "T2", 1, 6);
+    }
+    f.Enter("G1");
+    EXPECT_EQ(SpiderGone(f.game.lasting.objects), dead);
   }
-  f.Enter("G1");
-  EXPECT_EQ(f.game.spiderGone, c.expectGone);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, SpiderGoneTest,
-                         ::testing::Values(SpiderCase{"Alive", false, false, false},
-                                           SpiderCase{"DeadElsewhere", false, true, true},
-                                           SpiderCase{"GoneStaysGone", true, false, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
 
 // ---- Carried things and values of the visit ----
 
 TEST(RoomEntryTest, CarriedThingsFillTheSlotsInTableOrder) {
   RoomEntryFixture f;
   f.game.room.inventory.fill('X');
-  f.PutObject(kLamp, "MAN");
-  f.PutObject(kLocket, "MAN");
-  f.PutObject(kKnife, "MAN");
-  f.PutObject(kDiamond, "G1", 2, 2);
+  f.PutObject(kLamp, Location::Carried());
+  f.PutObject(kLocket, Location::Carried());
+  f.PutObject(kKnife, Location::Carried());
+  f.PutObject(kDiamond, Location::In("G1"), 2, 2);
   f.Enter("G1");
   EXPECT_EQ(f.game.room.inventory, (std::array<std::uint8_t, 6>{179, 15, 3, ' ', ' ', ' '}));
 }
@@ -262,7 +250,7 @@ TEST(RoomEntryTest, WalkingOutThroughTheGateEndsTheGameWithoutClearing) {
   f.console.Locate(5, 5);
   f.console.PrintText("YOUR SCORE");
   f.game.lasting.header.currentRoom = "END";
-  EXPECT_EQ(EndingOf([&] { EnterRoom(f.game); }), Ending::WalkedOut);
+  EXPECT_EQ(EndingOf(f.game, [&] { EnterRoom(f.game); }), Ending::WalkedOut);
   EXPECT_EQ(f.ScreenText(21, 3, 24), "reading room information");
   EXPECT_EQ(f.ScreenText(5, 5, 10), "YOUR SCORE");
   EXPECT_EQ(f.console.GetScreen().Width(), 80);
@@ -380,7 +368,7 @@ TEST_P(RoomColorTest, CellsTakeTheColourOfTheirRoomAndDisplay) {
   const ColorCase& c = GetParam();
   RoomEntryFixture f;
   f.PutCreature(kSpider, "T2", 1, 6);
-  f.PutObject(kLocket, "T2", 10, 6);
+  f.PutObject(kLocket, Location::In("T2"), 10, 6);
   f.Enter(c.room, c.display);
   const Cell cell = c.col == kSideList ? f.console.GetScreen().At(c.row, 27) : f.GridCell(c.row, c.col);
   EXPECT_EQ(cell.attribute, c.attribute) << "glyph " << int{cell.code};

@@ -65,6 +65,13 @@ INSTANTIATE_TEST_SUITE_P(BadScripts, ScriptRefuses,
                                            BadLine{"idle\n", "test.txt:1:"},
                                            BadLine{"idle -1\n", "test.txt:1:"},
                                            BadLine{"idle soon\n", "test.txt:1:"},
+                                           // seconds are plain decimals: no sign, hex, half exponent or unit
+                                           BadLine{"idle +3\n", "test.txt:1: idle"},
+                                           BadLine{"idle 0x10\n", "test.txt:1: idle"},
+                                           BadLine{"idle 1e\n", "test.txt:1: idle"},
+                                           BadLine{"idle .\n", "test.txt:1: idle"},
+                                           BadLine{"idle inf\n", "test.txt:1: idle"},
+                                           BadLine{"idle 2.5s\n", "test.txt:1: idle"},
                                            BadLine{"\n\nscreen now\n", "test.txt:3:"},
                                            BadLine{"type 日\n", "test.txt:1:"},
                                            // a keyboard types no control characters, and no broken UTF-8
@@ -122,9 +129,14 @@ TEST(Script, SkipsEveryKindOfLeadingBlank) {
 }
 
 TEST(Script, IdlesUpToAYear) {
-  const auto steps = Parse("idle 31536000\nidle 0.2\n");
-  ASSERT_EQ(steps.size(), 2u);
+  const auto steps = Parse("idle 31536000\nidle 0.2\nidle .5\nidle 1.5E2\nidle 2e-1\nidle 7.\n");
+  ASSERT_EQ(steps.size(), 6u);
   EXPECT_DOUBLE_EQ(steps[0].seconds, 31536000);
+  EXPECT_DOUBLE_EQ(steps[1].seconds, 0.2);
+  EXPECT_DOUBLE_EQ(steps[2].seconds, 0.5);
+  EXPECT_DOUBLE_EQ(steps[3].seconds, 150);
+  EXPECT_DOUBLE_EQ(steps[4].seconds, 0.2);
+  EXPECT_DOUBLE_EQ(steps[5].seconds, 7);
 }
 
 class ScriptKeyboardTest : public ::testing::Test {

@@ -74,13 +74,15 @@ TEST(ShuffledObjectTable, PlacesInTableOrderAndDrawsAgainForUsedExcludedOrImposs
   };
   for (const auto& [name, place] : expectedObjects) {
     const ObjectRow& row = RowNamed(table, name);
-    EXPECT_EQ(std::tie(row.location, row.row, row.col), place) << name;
+    const auto& [room, cellRow, cellCol] = place;
+    EXPECT_EQ(row.location, Location::In(room)) << name;
+    EXPECT_EQ(std::tie(row.row, row.col), std::tie(cellRow, cellCol)) << name;
     EXPECT_EQ(row.homeRoom, "X") << name;
   }
   const std::map<std::string, std::string> expectedRooms = {{"VAMPIRE", "G4"}, {"BEE", "ET"},   {"SNAKE", "S3"},
                                                             {"TRIBBLE", "S9"}, {"OGER", "S10"}, {"FALCON", "G9"}};
   for (const auto& [name, room] : expectedRooms) {
-    EXPECT_EQ(RowNamed(table, name).location, room) << name;
+    EXPECT_EQ(RowNamed(table, name).location, Location::In(room)) << name;
     EXPECT_EQ(RowNamed(table, name).homeRoom, room) << name;
   }
   // A creature keeps its built-in start cell.
@@ -116,30 +118,32 @@ TEST_F(ShuffleEverySeed, GivesAPlayableStartingGameAndWritesItAsTheFileLoadsIt) 
     for (int number = 1; number <= kObjectCount; ++number) {
       const ObjectRow& row = start.objects[number];
       const ObjectRow& before = builtIn[number];
-      EXPECT_NE(row.location, "X") << row.name;
-      EXPECT_NE(row.location, "M") << row.name;
-      EXPECT_FALSE(IsExcluded(row.name, row.location)) << row.name << " in " << row.location;
+      const std::string_view builtInPlace = BuiltInObjectOf(number).location;
+      if (IsShuffled(BuiltInObjectOf(number))) EXPECT_TRUE(row.location.Is(Location::Kind::InRoom)) << row.name;
+      const RoomCode& room = row.location.room();
+      EXPECT_FALSE(IsExcluded(row.name, room)) << row.name << " in " << room;
       if (row.IsCreature()) creatureRooms.push_back(row.homeRoom);
-      if (before.location == kPlaceAnObject) {
+      if (builtInPlace == kPlaceAnObject) {
         const bool isPlace = std::any_of(kPlacementTable.begin(), kPlacementTable.end(), [&](const Place& p) {
-          return p.room == row.location && p.row == row.row && p.col == row.col;
+          return row.location.IsIn(p.room) && p.row == row.row && p.col == row.col;
         });
         EXPECT_TRUE(isPlace) << row.name;
-        EXPECT_TRUE(placesUsed.insert({row.location, row.row, row.col}).second) << row.name << " shares its place";
-      } else if (before.location == kPlaceACreature) {
-        EXPECT_EQ(row.homeRoom, row.location) << row.name;
+        EXPECT_TRUE(placesUsed.insert({room, row.row, row.col}).second) << row.name << " shares its place";
+      } else if (builtInPlace == kPlaceACreature) {
+        EXPECT_TRUE(row.location.IsIn(row.homeRoom)) << row.name;
         const bool isRoom = std::any_of(kCreatureRoomTable.begin(), kCreatureRoomTable.end(),
-                                        [&](const CreatureRoom& r) { return r.room == row.location; });
+                                        [&](const CreatureRoom& r) { return row.location.IsIn(r.room); });
         EXPECT_TRUE(isRoom) << row.name;
-        EXPECT_TRUE(creatureRoomsUsed.insert(row.location).second) << row.name << " shares its room";
+        EXPECT_TRUE(creatureRoomsUsed.insert(room).second) << row.name << " shares its room";
         EXPECT_EQ(row.row, before.row) << row.name;
         EXPECT_EQ(row.col, before.col) << row.name;
       } else {
         EXPECT_EQ(row, before) << "a fixed row moved";
       }
     }
-    EXPECT_EQ(start.objects[object::kSword].location, " ");
-    EXPECT_EQ(std::vector<std::string>(start.creatureSlots.begin(), start.creatureSlots.end()), creatureRooms);
+    EXPECT_EQ(start.objects[object::kSword].location, Location::Nowhere());
+    EXPECT_EQ(std::vector<std::optional<std::string>>(start.creatureSlots.begin(), start.creatureSlots.end()),
+              std::vector<std::optional<std::string>>(creatureRooms.begin(), creatureRooms.end()));
   }
 }
 
@@ -154,7 +158,7 @@ TEST_F(ShuffleEverySeed, DependsOnlyOnTheSecondsAndGivesDifferentLayouts) {
     const LastingState again = ShuffleObjects(random_, seconds, folder_.Disk());
     EXPECT_EQ(folder_.Read("ARTICAL.FIL"), first) << "seconds " << seconds;
     layouts.insert(first);
-    for (const ObjectRow& row : again.objects) placesOfEachObject[row.name].insert(row.location);
+    for (const ObjectRow& row : again.objects) placesOfEachObject[row.name].insert(row.location.room());
   }
   EXPECT_GT(layouts.size(), 1u);
   for (const BuiltInObject& row : kBuiltInObjects) {

@@ -7,6 +7,7 @@
 
 #include "console/Console.h"
 #include "console/Waits.h"
+#include "world/RoomPage.h"
 #include "frontends/headless/SilentSound.h"
 #include "frontends/headless/VirtualClock.h"
 #include "unit/ConsoleFixture.h"
@@ -92,7 +93,7 @@ class ClearMessageLinesTest : public ::testing::TestWithParam<int> {
 TEST_P(ClearMessageLinesTest, BlanksColumnsThreeToThirtyEightOfRowsTwentyAndTwentyOne) {
   const int width = GetParam();
   console.SetColor(7, 4);
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
   const Cell blank{' ', MakeAttribute(7, 4)};
   const Cell untouched{'X', MakeAttribute(14, 1)};
   for (int row = 1; row <= Screen::kRows; ++row) {
@@ -114,7 +115,7 @@ TEST_P(ClearMessageLinesTest, MessageStaysVisibleDuringItsSecond) {
   };
   const double start = clock.Now();
 
-  ClearMessageLines(console);
+  WaitThenClearMessageLines(console);
 
   EXPECT_NEAR(clock.Now() - start, 1.0, 1e-9);
   ASSERT_FALSE(seenDuringWait.empty());

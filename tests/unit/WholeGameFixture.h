@@ -39,21 +39,20 @@ class LeavingKeyboard : public Keyboard {
     try {
       return script_.Poll();
     } catch (const PowerOff&) {
-      throw kHangup;
+      throw PowerOff(129, true);  // the terminal hung up
     }
   }
   void WaitForKey(double deadline) override {
     try {
       script_.WaitForKey(deadline);
     } catch (const PowerOff&) {
-      throw kHangup;
+      throw PowerOff(129, true);  // the terminal hung up
     }
   }
   void DiscardTyped() override { script_.DiscardTyped(); }
   void GameEnding() override { script_.GameEnding(); }
 
  private:
-  static constexpr PowerOff kHangup{129, true};
   Keyboard& script_;
 };
 

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"room-40-columns",
                    [] {
                      RoomEntryFixture fixture;
-                     fixture.PutObject(kDiamond, "G5", 6, 15);
+                     fixture.PutObject(kDiamond, Location::In("G5"), 6, 15);
                      fixture.Enter("G5");
                      return Render(fixture.console.GetScreen());
                    }},

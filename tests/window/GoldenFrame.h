@@ -13,7 +13,7 @@
 
 namespace morglub::testing {
 
-inline const std::filesystem::path kGoldenFrames = std::filesystem::path(__FILE__).parent_path() / "golden";
+inline const std::filesystem::path kGoldenFrames = std::filesystem::path(MORGLUB_TEST_SOURCE_DIR) / "window" / "golden";
 
 inline ::testing::AssertionResult MatchesGoldenFrame(const Frame& frame, const std::string& name) {
   const auto path = kGoldenFrames / (name + ".png");

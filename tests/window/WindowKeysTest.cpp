@@ -48,6 +48,8 @@ TEST(WindowKeysTest, KeyPressesMapAsOnThePc) {
       {"F10", SDLK_F10, KMOD_NONE, Ext(scan::FunctionKey(10))},
       {"Alt+1 is F1", SDLK_1, KMOD_LALT, Own(scan::FunctionKey(1))},
       {"Alt+0 is F10", SDLK_0, KMOD_RALT, Own(scan::FunctionKey(10))},
+      {"F11", SDLK_F11, KMOD_NONE, Ext(scan::kF11)},
+      {"Alt+- is F11", SDLK_MINUS, KMOD_LALT, Own(scan::kF11)},
       {"Enter", SDLK_RETURN, KMOD_NONE, Char(13)},
       {"keypad Enter", SDLK_KP_ENTER, KMOD_NUM, Char(13)},
       {"Backspace", SDLK_BACKSPACE, KMOD_NONE, Char(8)},
@@ -58,7 +60,7 @@ TEST(WindowKeysTest, KeyPressesMapAsOnThePc) {
       // decide them.
       {"letter", SDLK_a, KMOD_CAPS, {}},
       {"digit", SDLK_1, KMOD_NONE, {}},
-      {"F11 is not the PC's", SDLK_F11, KMOD_NONE, {}},
+      {"F13 is not the PC's", SDLK_F13, KMOD_NONE, {}},
   };
   for (const KeyCase& c : cases) EXPECT_EQ(MapKeyDown(c.sym, c.mod), c.expected) << c.name;
 }

@@ -119,6 +119,31 @@ TEST_F(WindowTest, F12WritesTheScreenAsPngAndShowsANoteWithoutTouchingTheScreen)
   EXPECT_EQ(files, 2);
 }
 
+// The picture is placed for the size the window has when it is drawn: after
+// a resize, and after full screen and back, it is never left where an
+// older size put it.
+TEST_F(WindowTest, PlacesThePictureForTheWindowsSizeOfTheMoment) {
+  SDL_Window* shown = SDL_GetWindowFromID(1);
+  ASSERT_NE(shown, nullptr);
+  const auto placedForSize = [&] {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(shown), &width, &height);
+    return PlacePicture(width, height);
+  };
+  for (const auto& [width, height] : {std::pair{1400, 900}, std::pair{700, 450}, std::pair{1920, 1300}}) {
+    SDL_SetWindowSize(shown, width, height);
+    TakeKeys();
+    EXPECT_EQ(window->PlaceShown(), placedForSize()) << width << "x" << height;
+  }
+  SDL_SetWindowSize(shown, 1300, 820);
+  for (int toggle = 0; toggle < 2; ++toggle) {
+    Push(SDLK_RETURN, KMOD_LALT);
+    TakeKeys();
+    EXPECT_EQ(window->PlaceShown(), placedForSize()) << "after Alt+Enter " << toggle + 1 << " times";
+  }
+}
+
 // The player left: the game in play is saved for him.
 TEST_F(WindowTest, ClosingTheWindowStopsTheGameAsCtrlCDoes) {
   SDL_Event event{};

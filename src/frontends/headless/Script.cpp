@@ -3,7 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "console/Capitals.h"
@@ -31,6 +33,34 @@ std::string Quoted(const std::string& text) {
   return text.substr(0, end) + "...";
 }
 
+// A number of seconds in plain decimal form ("30", "2.5", "1e3"), or nothing.
+// The characters are checked here and the value read by strtod, which the
+// C library of every compiler the game is built with has (not every one
+// reads a double with from_chars). The program never changes LC_NUMERIC, so
+// the point is always '.'.
+std::optional<double> DecimalNumber(const std::string& text) {
+  std::size_t pos = 0;
+  const auto digits = [&] {
+    const std::size_t from = pos;
+    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) ++pos;
+    return pos - from;
+  };
+  if (pos < text.size() && text[pos] == '-') ++pos;
+  std::size_t mantissa = digits();
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return std::nullopt;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    if (digits() == 0) return std::nullopt;
+  }
+  if (pos != text.size()) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
+}
+
 const std::map<std::string, KeyPress>& NamedKeys() {
   static const std::map<std::string, KeyPress> keys = [] {
     std::map<std::string, KeyPress> k{
@@ -44,6 +74,7 @@ const std::map<std::string, KeyPress>& NamedKeys() {
         {"SPACE", KeyPress::Char(' ')},
     };
     for (int n = 1; n <= 10; ++n) k["F" + std::to_string(n)] = KeyPress::Extended(scan::FunctionKey(n));
+    k["F11"] = KeyPress::Extended(scan::kF11);
     return k;
   }();
   return keys;
@@ -139,10 +170,8 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
     } else if (command == "idle") {
       const std::string seconds = words.Next();
       const std::string extra = words.Next();
-      double value = -1;
-      const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-      if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() || !(value >= 0) ||
-          !std::isfinite(value) || !extra.empty()) {
+      const double value = DecimalNumber(seconds).value_or(-1);
+      if (!(value >= 0) || !std::isfinite(value) || !extra.empty()) {
         fail("idle needs a number of seconds, not '" + Quoted(seconds + extra) + "'");
       }
       if (value > kMaxIdleSeconds) {

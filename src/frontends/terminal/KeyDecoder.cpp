@@ -55,6 +55,7 @@ std::optional<KeyPress> KeyForKeyCode(int keyCode) {
   for (int n = 1; n <= 10; ++n) {
     if (keyCode == KEY_F(n)) return KeyPress::Extended(scan::FunctionKey(n));
   }
+  if (keyCode == KEY_F(11)) return KeyPress::Extended(scan::kF11);
   switch (keyCode) {
     case KEY_UP: return KeyPress::Extended(scan::kUp);
     case KEY_DOWN: return KeyPress::Extended(scan::kDown);
@@ -76,9 +77,10 @@ std::optional<KeyPress> KeyForKeyCode(int keyCode) {
   }
 }
 
-std::optional<KeyPress> AltDigitAsFunctionKey(char32_t digit) {
-  if (digit >= '1' && digit <= '9') return KeyPress::Extended(scan::FunctionKey(static_cast<int>(digit - '0')));
-  if (digit == '0') return KeyPress::Extended(scan::FunctionKey(10));
+std::optional<KeyPress> AltKeyAsFunctionKey(char32_t key) {
+  if (key >= '1' && key <= '9') return KeyPress::Extended(scan::FunctionKey(static_cast<int>(key - '0')));
+  if (key == '0') return KeyPress::Extended(scan::FunctionKey(10));
+  if (key == '-') return KeyPress::Extended(scan::kF11);
   return std::nullopt;
 }
 
@@ -90,7 +92,7 @@ std::vector<KeyPress> KeyDecoder::Feed(TerminalInput input) {
   if (escapeHeld_) {
     escapeHeld_ = false;
     if (!input.isKeyCode) {
-      if (const auto functionKey = AltDigitAsFunctionKey(input.value)) {
+      if (const auto functionKey = AltKeyAsFunctionKey(input.value)) {
         keys.push_back(*functionKey);
         return keys;
       }

@@ -26,13 +26,13 @@ struct TerminalInput {
 // code page 437 and dropped when it has no such glyph.
 std::optional<KeyPress> KeyForCharacter(char32_t c);
 
-// An ncurses key code (arrows, Home/End/PgUp/PgDn, Ins, Del, F1..F10, the
+// An ncurses key code (arrows, Home/End/PgUp/PgDn, Ins, Del, F1..F11, the
 // keypad corners) as the PC's extended key; nothing for keys the PC lacks.
 std::optional<KeyPress> KeyForKeyCode(int keyCode);
 
-// Alt+1 .. Alt+9 and Alt+0 stand in for F1 .. F10, since many terminals keep
-// some function keys for themselves.
-std::optional<KeyPress> AltDigitAsFunctionKey(char32_t digit);
+// Alt+1 .. Alt+9 and Alt+0 stand in for F1 .. F10, and Alt+- for F11, since
+// many terminals keep some function keys for themselves.
+std::optional<KeyPress> AltKeyAsFunctionKey(char32_t key);
 
 // Key sequences ncurses is taught on top of terminfo, with the ncurses key
 // each one gives: the application keypad (ESC O x ...) and the cursor keys

@@ -31,8 +31,7 @@ SdlVideo Load() {
   Find(library, "SDL_SetWindowFullscreen", sdl.SetWindowFullscreen);
   Find(library, "SDL_CreateRenderer", sdl.CreateRenderer);
   Find(library, "SDL_DestroyRenderer", sdl.DestroyRenderer);
-  Find(library, "SDL_RenderSetLogicalSize", sdl.RenderSetLogicalSize);
-  Find(library, "SDL_RenderSetIntegerScale", sdl.RenderSetIntegerScale);
+  Find(library, "SDL_GetRendererOutputSize", sdl.GetRendererOutputSize);
   Find(library, "SDL_SetRenderDrawColor", sdl.SetRenderDrawColor);
   Find(library, "SDL_RenderClear", sdl.RenderClear);
   Find(library, "SDL_RenderCopy", sdl.RenderCopy);

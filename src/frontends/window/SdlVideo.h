@@ -21,8 +21,7 @@ struct SdlVideo {
   decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen = nullptr;
   decltype(&SDL_CreateRenderer) CreateRenderer = nullptr;
   decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
-  decltype(&SDL_RenderSetLogicalSize) RenderSetLogicalSize = nullptr;
-  decltype(&SDL_RenderSetIntegerScale) RenderSetIntegerScale = nullptr;
+  decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize = nullptr;
   decltype(&SDL_SetRenderDrawColor) SetRenderDrawColor = nullptr;
   decltype(&SDL_RenderClear) RenderClear = nullptr;
   decltype(&SDL_RenderCopy) RenderCopy = nullptr;

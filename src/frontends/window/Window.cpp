@@ -96,15 +96,7 @@ SDL_Window* OpenWindow() {
   return window;
 }
 
-SDL_Renderer* OpenRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = Sdl().CreateRenderer(window, -1, 0);
-  if (renderer == nullptr) return nullptr;
-  // Whole-number scaling of the 640x400 frame, centred, in the pixels the
-  // screen really has (high-DPI screens included).
-  Sdl().RenderSetLogicalSize(renderer, Frame::kWidth, Frame::kHeight);
-  Sdl().RenderSetIntegerScale(renderer, SDL_TRUE);
-  return renderer;
-}
+SDL_Renderer* OpenRenderer(SDL_Window* window) { return Sdl().CreateRenderer(window, -1, 0); }
 
 }  // namespace
 
@@ -144,10 +136,21 @@ struct Window::Impl {
       lastRedraw = clock.Now();
       exposed = true;
     }
+    // Whole-number scaling of the frame, centred, in the pixels the screen
+    // really has (high-DPI screens included), from the size the window has
+    // now: after a change to full screen and back no event may tell of it.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (Sdl().GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight) == 0) {
+      const PicturePlace wantedPlace = PlacePicture(outputWidth, outputHeight);
+      exposed = exposed || wantedPlace != place;
+      place = wantedPlace;
+    }
     if (exposed) {
       Sdl().SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
       Sdl().RenderClear(renderer.get());
-      Sdl().RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+      const SDL_Rect target{place.x, place.y, place.width, place.height};
+      Sdl().RenderCopy(renderer.get(), texture.get(), nullptr, &target);
       Sdl().RenderPresent(renderer.get());
       exposed = false;
     }
@@ -252,6 +255,7 @@ struct Window::Impl {
   const Screen* screen = nullptr;
   Frame frame;
   std::optional<Shown> shown;
+  PicturePlace place;
   bool exposed = true;
   long redraws = 0;
   double lastRedraw = 0;
@@ -310,6 +314,8 @@ void Window::Bell() {
 }
 
 long Window::RedrawCount() const { return impl_->redraws; }
+
+PicturePlace Window::PlaceShown() const { return impl_->place; }
 
 double Window::LastRedrawTime() const { return impl_->lastRedraw; }
 

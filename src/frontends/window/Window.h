@@ -13,6 +13,7 @@
 
 #include "console/Platform.h"
 #include "console/Screen.h"
+#include "frontends/window/PicturePlace.h"
 
 namespace morglub {
 
@@ -56,6 +57,8 @@ class Window : public Clock, public Keyboard {
   // How many times the frame was drawn anew and when (game time) it was
   // last, and where the last screenshot went (for tests and measurements).
   long RedrawCount() const;
+  // Where the frame was last put in the window's pixels.
+  PicturePlace PlaceShown() const;
   double LastRedrawTime() const;
   std::optional<std::filesystem::path> LastScreenshot() const;
 

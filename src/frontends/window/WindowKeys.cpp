@@ -65,12 +65,13 @@ WindowKey MapKeyDown(SDL_Keycode sym, std::uint16_t mod) {
   if (sym == SDLK_ESCAPE) return Typed(kEscape);
   if (sym == SDLK_TAB) return Typed(kTab);
   if (sym >= SDLK_F1 && sym <= SDLK_F10) return ExtendedKey(scan::FunctionKey(static_cast<int>(sym - SDLK_F1) + 1));
+  if (sym == SDLK_F11) return ExtendedKey(scan::kF11);
   if (const auto scanCode = CursorScanCode(sym)) return ExtendedKey(*scanCode);
   if (const auto scanCode = KeypadScanCode(sym)) return {KeyPress::Extended(*scanCode), WindowCommand::kNone, true};
   // Keypad 5 has no key on the PC with NumLock off: nothing at all.
   if (sym == SDLK_KP_5) return {std::nullopt, WindowCommand::kNone, true};
-  if (alt && sym >= SDLK_0 && sym <= SDLK_9) {
-    if (const auto functionKey = AltDigitAsFunctionKey(static_cast<char32_t>(sym))) {
+  if (alt && ((sym >= SDLK_0 && sym <= SDLK_9) || sym == SDLK_MINUS)) {
+    if (const auto functionKey = AltKeyAsFunctionKey(static_cast<char32_t>(sym))) {
       return {*functionKey, WindowCommand::kNone, true};
     }
   }
