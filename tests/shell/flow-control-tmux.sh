@@ -25,12 +25,7 @@ tty=$(tm display-message -p -t game '#{pane_tty}')
 if wait_until 40 pane_shows "NAME"; then
   stty -a -F "$tty" | grep -qw -- '-ixon' || fail "flow control is on while the game runs"
   # Ctrl-S, then a name: the name still shows as typed.
-  # Keys typed before the name is asked for are dropped: type until it shows.
-  for _ in 1 2 3 4 5; do
-    tm send-keys -t game C-s BOB
-    wait_until 1 pane_shows "BOB" && break
-  done
-  pane_shows "BOB" || fail "after Ctrl-S the typed name did not show"$'\n'"$(pane)"
+  type_when_asked C-s BOB || fail "after Ctrl-S the typed name did not show"$'\n'"$(pane)"
   kill -s TERM "$(game_pid)"
   if wait_until 10 test -f "$work/stty"; then
     grep -qw 'ixon' "$work/stty" || fail "the shell did not get flow control back"

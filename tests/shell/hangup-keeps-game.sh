@@ -35,11 +35,7 @@ start_game() {
 # The name page, then the continued game's question (no story), then the room.
 enter_room() {
   wait_until 40 pane_shows "NAME" || { fail "$1: no name page"$'\n'"$(pane)"; return 1; }
-  # Keys typed before the name is asked for are dropped: type until it shows.
-  for _ in 1 2 3 4 5; do
-    tm send-keys -t game TESTER
-    wait_until 1 pane_shows TESTER && break
-  done
+  type_when_asked TESTER
   tm send-keys -t game Enter
   wait_until 10 pane_shows "Y/N\|YES\|STORY" || { fail "$1: no question after the name"$'\n'"$(pane)"; return 1; }
   tm send-keys -t game N

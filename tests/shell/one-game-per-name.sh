@@ -17,15 +17,9 @@ cp "$here/../e2e/pickup/game/TESTER.FIL" "$work/game/"
 tm new-session -d -s game -x 80 -y 25 \
   "cd '$work' && TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$program' O --quick --mute --dir '$work/game'; sleep 600"
 wait_until 40 pane_shows "NAME" || fail "no name page"$'\n'"$(pane)"
-# Keys typed before the name is asked for are dropped: type until it shows.
-type_name() {
-  for _ in 1 2 3 4 5; do
-    tm send-keys -t game "$1"
-    wait_until 1 pane_shows "$1" && break
-  done
-  tm send-keys -t game Enter
-}
-type_name TESTER
+
+type_when_asked TESTER
+tm send-keys -t game Enter
 wait_until 10 pane_shows "Y/N\|YES\|STORY" || fail "no question after the name"$'\n'"$(pane)"
 
 second() {  # second SCRIPT-TEXT: the second game, headless, in the same folder

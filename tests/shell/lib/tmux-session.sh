@@ -36,3 +36,12 @@ wait_until() {
 pane() { tm capture-pane -p -t game; }
 pane_shows() { pane | grep -q -- "$1"; }
 game_pid() { pgrep -x -P "$(tm display-message -p -t game '#{pane_pid}')" morglub; }
+# type_when_asked TEXT: types TEXT into the game once it takes keys (keys
+# typed before a line is asked for are dropped), retrying until it shows.
+type_when_asked() {
+  for _ in 1 2 3 4 5; do
+    tm send-keys -t game "$@"
+    wait_until 1 pane_shows "${!#}" && return 0
+  done
+  return 1
+}
