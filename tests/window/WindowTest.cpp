@@ -149,6 +149,8 @@ TEST_F(WindowTest, RedrawsOnlyWhenTheScreenOrItsBlinkChanges) {
   window->SleepUntil(window->Now() + 0.6);
   EXPECT_GE(window->RedrawCount() - blinkStart, 2);
   EXPECT_LE(window->RedrawCount() - blinkStart, 3);
+  EXPECT_EQ(window->LastRedrawArea(), Cp437Font::kWidth * Cp437Font::kHeight)
+      << "a blink drew more than the blinking cell";
 }
 
 TEST_F(WindowTest, WaitForKeyReturnsAtTheDeadlineWithoutAKey) {
