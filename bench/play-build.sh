@@ -53,5 +53,5 @@ env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER CCACHE_DISABLE=1
   bash -c 'cmake -S "$1" -B "$2" -G Ninja -DMORGLUB_TESTS=OFF "${@:3}" >/dev/null && cmake --build "$2" >/dev/null' \
   _ "$root" "$work/build" "$@"
 cat "$work/time"
-awk '{ printf "CPU time over the cores: %.0f s (target: configure and build <= 90 s on 2 cores)\n", ($5 + $9) / '"$(nproc)"' }' "$work/time"
+awk '{ printf "CPU time over the cores: %.0f s (target: configure and build <= 90 s on 2 cores)\n", ($4 + $8) / '"$(nproc)"' }' "$work/time"
 echo "load afterwards: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -44,6 +44,15 @@ trap 'tm kill-server 2>/dev/null; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"; [ -n "
 
 wanted() { [[ " ${BENCH_PARTS:-replay terminal window} " == *" $1 "* ]]; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+wait_until() {  # SECONDS COMMAND...
+  local limit=$(($1 * 20))
+  shift
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
 column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
 
 # ---- The replay, headless -------------------------------------------------
@@ -110,15 +119,6 @@ fi
 if wanted terminal; then
 # The pane runs script(1), which logs when each piece of output reached the
 # terminal; the program is its child.
-wait_until() {  # SECONDS COMMAND...
-  local limit=$(($1 * 20))
-  shift
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 pane_shows() { tm capture-pane -p -t bench | grep -q -- "$1"; }
 pane_drawn() { tm capture-pane -p -t bench | grep -q '[^[:space:]]'; }
 session_gone() { ! tm has-session -t bench 2>/dev/null; }
@@ -228,14 +228,16 @@ window_run() {  # RESULTS
   rm -rf "$work/win" && mkdir "$work/win" && cp "$here/creature-room/TESTER.FIL" "$work/win/"
   "$program" --window O --quick --dir "$work/win" --message-log "$work/win/messages.txt" >/dev/null 2>&1 &
   local pid=$!
-  wait_until 20 log_shows "FIRST NAME" || echo "the window showed no name prompt" >&2
-  sleep 1
+  # The window shows no text outside; the quick opening reaches the name
+  # prompt within two seconds, and the room says it is read in the log.
+  xdotool search --sync --name '^MORGLUB$' >/dev/null
+  sleep 3
   local prompt_cpu room_cpu
   prompt_cpu=$(cpu_over_idle "$pid")
   xdotool type --delay 50 TESTER && xdotool key Return
-  wait_until 20 log_shows "STORY AGAIN" || true
+  sleep 3
   xdotool type N
-  wait_until 20 log_shows "DRESSING ROOM" || echo "the room did not come" >&2
+  wait_until 20 log_shows "reading room information" || echo "the room did not come" >&2
   sleep 1
   room_cpu=$(cpu_over_idle "$pid")
   echo "$prompt_cpu $room_cpu $(memory_kb "$pid" VmHWM) $(memory_kb "$pid" VmRSS)" >>"$1"
