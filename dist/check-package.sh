@@ -12,7 +12,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-package}")
 
-for tool in lintian desktop-file-validate appstreamcli man dpkg-deb apt-get flock; do
+for tool in lintian desktop-file-validate appstreamcli man help2man dpkg-buildflags dpkg-shlibdeps file dpkg-deb apt-get flock; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (debian-packages-test.txt)"; exit 77; }
 done
 
