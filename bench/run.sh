@@ -9,11 +9,16 @@
 #     program of the system: time from start to the first screen (from
 #     script(1)'s timing log of the terminal's output), CPU used over a 10 s
 #     idle while a creature walks toward the player (worms crawl on a 200 ms
-#     beat, the creature's default), and peak memory (VmHWM).
+#     beat, the creature's default), and peak memory (VmHWM);
+#   - the window (--window) in an Xvfb X server without a GPU: memory (peak
+#     and at the end, VmHWM and VmRSS) and CPU over a 10 s idle at the
+#     first-name prompt (its cursor blinking) and in the dressing room,
+#     against xmessage(1), a small plain X program showing a line of text on the same server.
 # Usage: bench/run.sh PROGRAM [REPLAY_SCRIPT]
 #   REPLAY_SCRIPT defaults to tests/e2e/whole-game/script.txt; its folder may
 #   hold `args` and `game/`, as an end-to-end case does. BENCH_RUNS sets the
-#   number of runs (default 5).
+#   number of runs (default 5); BENCH_PARTS the parts to run (default
+#   "replay terminal window").
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,7 +29,7 @@ runs=${BENCH_RUNS:-5}
 idle_seconds=10
 anchor=(/usr/games/worms -d 200)
 
-for tool in hyperfine tmux script /usr/bin/time "${anchor[0]}"; do
+for tool in hyperfine tmux script /usr/bin/time "${anchor[0]}" Xvfb xdotool xmessage; do
   command -v "$tool" >/dev/null || { echo "missing $tool: install bench/debian-packages.txt" >&2; exit 1; }
 done
 [ -f "$replay" ] || { echo "no replay script at $replay" >&2; exit 1; }
@@ -34,11 +39,24 @@ work=$(mktemp -d)
 socket="morglub-bench-$$"
 unset TMUX
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server 2>/dev/null; [ -n "${BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
+xvfb_pid=
+trap 'tm kill-server 2>/dev/null; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"; [ -n "${BENCH_KEEP:-}" ] || rm -rf "$work"' EXIT
 
+wanted() { [[ " ${BENCH_PARTS:-replay terminal window} " == *" $1 "* ]]; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+wait_until() {  # SECONDS COMMAND...
+  local limit=$(($1 * 20))
+  shift
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
 
 # ---- The replay, headless -------------------------------------------------
+if wanted replay; then
 case_dir=$(dirname "$replay")
 extra=()
 if [ -f "$case_dir/args" ]; then read -r -a extra <"$case_dir/args"; fi
@@ -95,18 +113,12 @@ awk -v g="$game_seconds" -v w="$replay_wall" -v l="$logged_wall" -v v="$version_
   printf "%-34s %12.0f %14.0f   (target >= 1000000)\n", "game seconds per wall second", g / (w / 1000), g / (l / 1000)
   printf "%-34s %12.2f %14.2f   (target <= 3)\n", "wall / --version wall", w / v, l / v }'
 
+fi
+
 # ---- The terminal, in tmux -----------------------------------------------
+if wanted terminal; then
 # The pane runs script(1), which logs when each piece of output reached the
 # terminal; the program is its child.
-wait_until() {  # SECONDS COMMAND...
-  local limit=$(($1 * 20))
-  shift
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 pane_shows() { tm capture-pane -p -t bench | grep -q -- "$1"; }
 pane_drawn() { tm capture-pane -p -t bench | grep -q '[^[:space:]]'; }
 session_gone() { ! tm has-session -t bench 2>/dev/null; }
@@ -180,7 +192,6 @@ for ((r = 0; r < runs; r++)); do
 done
 
 for kind in sound mute anchor; do echo "runs of ${label[$kind]} (first ms, CPU %, peak kB): $(paste -sd'|' "$work/$kind.results")"; done
-column_median() { awk -v c="$2" '{ print $c }' "$1" | median; }
 echo "== terminal in tmux 80x25, medians of $runs runs; idle: $idle_seconds s in the dressing room, its SNAKE walking toward the player"
 printf '%-34s %12s %14s %14s\n' "" "${label[sound]}" "${label[mute]}" "${label[anchor]}"
 for row in "first screen, ms:1:(target <= 20)" "idle CPU, % of a core:2:(target <= 0.5)" "peak memory, kB:3:(target <= 10000)"; do
@@ -188,3 +199,70 @@ for row in "first screen, ms:1:(target <= 20)" "idle CPU, % of a core:2:(target 
   printf '%-34s %12s %14s %14s   %s\n' "$name" "$(column_median "$work/sound.results" "$col")" \
     "$(column_median "$work/mute.results" "$col")" "$(column_median "$work/anchor.results" "$col")" "$target"
 done
+
+fi
+
+# ---- The window, in Xvfb ----------------------------------------------------
+if wanted window; then
+# A server of its own without any GPU, as on a machine without one: what the
+# window costs there is what it costs when drawn by the processor.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+cpu_over_idle() {  # PID: percent of a core used over the idle
+  local before after
+  before=$(awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat")
+  sleep "$idle_seconds"
+  after=$(awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat")
+  awk -v d="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" 'BEGIN { printf "%.2f", 100 * d / hz / s }'
+}
+memory_kb() { awk -v k="$2" '$1 == k ":" { print $2 }' "/proc/$1/status"; }
+log_shows() { grep -q -- "$1" "$work/win/messages.txt" 2>/dev/null; }
+
+# One run: the prompt's idle, then the room's; appends
+# "prompt_cpu room_cpu peak_kB end_kB" to RESULTS.
+window_run() {  # RESULTS
+  rm -rf "$work/win" && mkdir "$work/win" && cp "$here/creature-room/TESTER.FIL" "$work/win/"
+  "$program" --window O --quick --dir "$work/win" --message-log "$work/win/messages.txt" >/dev/null 2>&1 &
+  local pid=$!
+  # The window shows no text outside; the quick opening reaches the name
+  # prompt within two seconds, and the room says it is read in the log.
+  xdotool search --sync --name '^MORGLUB$' >/dev/null
+  sleep 3
+  local prompt_cpu room_cpu
+  prompt_cpu=$(cpu_over_idle "$pid")
+  xdotool type --delay 50 TESTER && xdotool key Return
+  sleep 3
+  xdotool type N
+  wait_until 20 log_shows "reading room information" || echo "the room did not come" >&2
+  sleep 1
+  room_cpu=$(cpu_over_idle "$pid")
+  echo "$prompt_cpu $room_cpu $(memory_kb "$pid" VmHWM) $(memory_kb "$pid" VmRSS)" >>"$1"
+  kill -TERM "$pid" && wait "$pid" 2>/dev/null || true
+}
+anchor_window_run() {  # RESULTS
+  xmessage "MORGLUB" &
+  local pid=$!
+  sleep 1
+  local cpu
+  cpu=$(cpu_over_idle "$pid")
+  echo "$cpu $cpu $(memory_kb "$pid" VmHWM) $(memory_kb "$pid" VmRSS)" >>"$1"
+  kill -TERM "$pid" && wait "$pid" 2>/dev/null || true
+}
+for ((r = 0; r < runs; r++)); do
+  window_run "$work/window.results"
+  anchor_window_run "$work/xmessage.results"
+done
+echo "runs of morglub --window (prompt CPU %, room CPU %, peak kB, end kB): $(paste -sd'|' "$work/window.results")"
+echo "== window in Xvfb (no GPU), medians of $runs runs; idle: $idle_seconds s at the name prompt, then in the dressing room"
+printf '%-34s %12s %14s\n' "" "--window" "xmessage"
+for row in "idle CPU at the prompt, % of a core:1:(target <= 0.5)" "idle CPU in the room, % of a core:2:(target <= 0.5)" \
+  "peak memory, kB:3:(target <= 40960)" "memory at the end, kB:4:"; do
+  IFS=: read -r name col target <<<"$row"
+  printf '%-34s %12s %14s   %s\n' "$name" "$(column_median "$work/window.results" "$col")" \
+    "$(column_median "$work/xmessage.results" "$col")" "$target"
+done
+fi

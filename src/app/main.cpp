@@ -47,7 +47,8 @@ void TellLogFailure(RunResult& result, const char* log, const std::filesystem::p
 }
 
 // The pictures: where --assets says, else beside the program (a build
-// folder), else in the data folder of the prefix it is installed under.
+// folder), else in the data folder of the prefix it is installed under
+// (the way from the program's folder to it is set when building).
 std::vector<std::filesystem::path> ImageFolders(const ProgramOptions& options) {
   if (options.assets) return {*options.assets};
   std::vector<std::filesystem::path> folders;
@@ -55,7 +56,7 @@ std::vector<std::filesystem::path> ImageFolders(const ProgramOptions& options) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
     folders.push_back(program.parent_path());
-    folders.push_back(program.parent_path().parent_path() / "share" / "morglub");
+    folders.push_back((program.parent_path() / MORGLUB_DATA_FROM_PROGRAM).lexically_normal());
   }
   return folders;
 }

@@ -218,5 +218,68 @@ TEST(BlinkTest, PartsThatDoNotBlinkStayShown) {
   EXPECT_EQ(NextBlinkChange(5.0, BlinkingParts{}), kForever);
 }
 
+// The painter keeps one frame as a whole render would draw it, while drawing
+// only the cells whose look changed: a blink draws the blinking cell and the
+// cursor's cell and nothing else.
+constexpr int kWideCell = 16;  // a cell of a 40-column page
+constexpr int kCellHigh = 16;
+
+FrameRect CellAt(int row, int col, int cells = 1, int width = kWideCell) {
+  return FrameRect{(col - 1) * width, (row - 1) * kCellHigh, cells * width, kCellHigh};
+}
+
+TEST(FramePainterTest, KeepsTheWholeRendersFrameDrawingOnlyWhatChanged) {
+  const FrameRect whole{0, 0, Frame::kWidth, Frame::kHeight};
+  struct Step {
+    const char* name;
+    std::function<void(Screen&)> change;
+    BlinkPhase phase;
+    std::vector<FrameRect> drawn;
+  };
+  const Step steps[] = {
+      {"the first page",
+       [](Screen& s) {
+         s.Reset(ScreenMode::Text, 40, Cell{' ', MakeAttribute(7, 1)});
+         s.Put(5, 10, Cell{'W', MakeAttribute(16 + 14, 4)});
+         s.Put(2, 2, Cell{0xDB, MakeAttribute(6, 0)});
+         s.SetCursor(20, 22);
+         s.SetCursorVisible(true);
+       },
+       {true, true}, {whole}},
+      {"nothing new", [](Screen&) {}, {true, true}, {}},
+      {"the blink hides the text and the cursor", [](Screen&) {}, {false, false},
+       {CellAt(5, 10), CellAt(20, 22)}},
+      {"a letter typed where the cursor was, the cursor one further",
+       [](Screen& s) {
+         s.Put(20, 22, Cell{'G', MakeAttribute(15, 1)});
+         s.SetCursor(20, 23);
+       },
+       {false, true}, {CellAt(20, 22, 2)}},
+      {"the blinking cell stops blinking in its hidden phase",
+       [](Screen& s) { s.Put(5, 10, Cell{'W', MakeAttribute(14, 4)}); }, {false, true}, {CellAt(5, 10)}},
+      {"80 columns", [](Screen& s) { s.Reset(ScreenMode::Text, 80, Cell{'.', MakeAttribute(2, 0)}); }, {true, true},
+       {whole}},
+      {"a cell of the 80-column page", [](Screen& s) { s.Put(25, 80, Cell{'Z', MakeAttribute(12, 0)}); }, {true, true},
+       {CellAt(25, 80, 1, 8)}},
+      {"a picture", [](Screen& s) { s = Picture(1); }, {true, true}, {whole}},
+      {"the same picture", [](Screen&) {}, {false, false}, {}},
+      {"the picture changed", [](Screen& s) { s.WritePictureMemory(0, std::uint8_t{0xFF}); }, {true, true}, {whole}},
+  };
+  Screen screen;
+  Frame frame;
+  FramePainter painter;
+  for (const Step& step : steps) {
+    step.change(screen);
+    const std::vector<FrameRect> drawn = painter.Paint(screen, Font(), step.phase, frame);
+    EXPECT_EQ(drawn, step.drawn) << step.name;
+    EXPECT_TRUE(frame == Render(screen, step.phase)) << step.name << ": not the frame a whole render draws";
+  }
+  // After something else drew over the frame, all of it is drawn again.
+  frame.Set(0, 0, 0x123456);
+  painter.Invalidate();
+  EXPECT_EQ(painter.Paint(screen, Font(), {false, false}, frame), std::vector<FrameRect>{whole});
+  EXPECT_TRUE(frame == Render(screen, {false, false}));
+}
+
 }  // namespace
 }  // namespace morglub::testing

@@ -126,10 +126,8 @@ TEST_F(WindowTest, PlacesThePictureForTheWindowsSizeOfTheMoment) {
   SDL_Window* shown = SDL_GetWindowFromID(1);
   ASSERT_NE(shown, nullptr);
   const auto placedForSize = [&] {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(SDL_GetRenderer(shown), &width, &height);
-    return PlacePicture(width, height);
+    const SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    return surface == nullptr ? PicturePlace{} : PlacePicture(surface->w, surface->h);
   };
   for (const auto& [width, height] : {std::pair{1400, 900}, std::pair{700, 450}, std::pair{1920, 1300}}) {
     SDL_SetWindowSize(shown, width, height);
@@ -176,6 +174,8 @@ TEST_F(WindowTest, RedrawsOnlyWhenTheScreenOrItsBlinkChanges) {
   window->SleepUntil(window->Now() + 0.6);
   EXPECT_GE(window->RedrawCount() - blinkStart, 2);
   EXPECT_LE(window->RedrawCount() - blinkStart, 3);
+  EXPECT_EQ(window->LastRedrawArea(), Cp437Font::kWidth * Cp437Font::kHeight)
+      << "a blink drew more than the blinking cell";
 }
 
 TEST_F(WindowTest, WaitForKeyReturnsAtTheDeadlineWithoutAKey) {

@@ -50,24 +50,33 @@ bool CursorOnScreen(const Screen& screen) {
          screen.CursorCol() >= 1 && screen.CursorCol() <= screen.Width();
 }
 
-void RenderText(const Screen& screen, const Cp437Font& font, BlinkPhase phase, Frame& frame) {
+bool Blinks(const Screen& screen, const Cell& cell) {
+  return screen.Mode() != ScreenMode::MonoGraphics && (cell.attribute & 0x80) != 0;
+}
+
+bool CursorAt(const Screen& screen, int row, int col) {
+  return CursorOnScreen(screen) && screen.CursorRow() == row && screen.CursorCol() == col;
+}
+
+// One text cell with its glyph in the blink phase and, if it is there and
+// shown, the cursor.
+void DrawTextCell(const Screen& screen, const Cp437Font& font, int row, int col, BlinkPhase phase, Frame& frame) {
   const bool monochrome = screen.Mode() == ScreenMode::MonoGraphics;
   const int cellWidth = Frame::kWidth / screen.Width();
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int col = 1; col <= screen.Width(); ++col) {
-      const Cell cell = screen.At(row, col);
-      const int foreground = monochrome ? kMonoForeground : cell.attribute & 15;
-      const int background = monochrome ? 0 : (cell.attribute >> 4) & 7;
-      const bool blinks = !monochrome && (cell.attribute & 0x80) != 0;
-      DrawGlyph(font, cell.code, (col - 1) * cellWidth, (row - 1) * kCellHeight, cellWidth,
-                !blinks || phase.blinkingTextShown, kPcPalette[static_cast<std::size_t>(foreground)],
-                kPcPalette[static_cast<std::size_t>(background)], frame);
-    }
+  const Cell cell = screen.At(row, col);
+  const int foreground = monochrome ? kMonoForeground : cell.attribute & 15;
+  const int background = monochrome ? 0 : (cell.attribute >> 4) & 7;
+  DrawGlyph(font, cell.code, (col - 1) * cellWidth, (row - 1) * kCellHeight, cellWidth,
+            !Blinks(screen, cell) || phase.blinkingTextShown, kPcPalette[static_cast<std::size_t>(foreground)],
+            kPcPalette[static_cast<std::size_t>(background)], frame);
+  if (phase.cursorShown && CursorAt(screen, row, col)) {
+    DrawCursor(screen, cellWidth, kPcPalette[static_cast<std::size_t>(foreground)], frame);
   }
-  if (CursorOnScreen(screen) && phase.cursorShown) {
-    const Cell under = screen.At(screen.CursorRow(), screen.CursorCol());
-    const int color = monochrome ? kMonoForeground : under.attribute & 15;
-    DrawCursor(screen, cellWidth, kPcPalette[static_cast<std::size_t>(color)], frame);
+}
+
+void RenderText(const Screen& screen, const Cp437Font& font, BlinkPhase phase, Frame& frame) {
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int col = 1; col <= screen.Width(); ++col) DrawTextCell(screen, font, row, col, phase, frame);
   }
 }
 
@@ -137,6 +146,51 @@ void RenderScreen(const Screen& screen, const Cp437Font& font, BlinkPhase phase,
   } else {
     RenderText(screen, font, phase, frame);
   }
+}
+
+FramePainter::CellLook FramePainter::LookOf(const Screen& screen, int row, int col, BlinkPhase phase) {
+  const Cell cell = screen.At(row, col);
+  return {cell.code, cell.attribute, !Blinks(screen, cell) || phase.blinkingTextShown,
+          phase.cursorShown && CursorAt(screen, row, col)};
+}
+
+std::vector<FrameRect> FramePainter::Paint(const Screen& screen, const Cp437Font& font, BlinkPhase phase,
+                                           Frame& frame) {
+  const bool sameLayout = valid_ && screen.Mode() == mode_ && screen.Width() == width_;
+  const bool picture = screen.Mode() == ScreenMode::Picture;
+  if (sameLayout && picture && screen.Version() == version_) return {};
+  valid_ = true;
+  mode_ = screen.Mode();
+  width_ = screen.Width();
+  version_ = screen.Version();
+  if (picture) {
+    looks_.clear();
+    RenderPicture(screen, font, frame);
+    return {FrameRect{0, 0, Frame::kWidth, Frame::kHeight}};
+  }
+  const std::size_t cells = static_cast<std::size_t>(Screen::kRows * width_);
+  const bool whole = !sameLayout || looks_.size() != cells;
+  looks_.resize(cells);
+  const int cellWidth = Frame::kWidth / width_;
+  std::vector<FrameRect> drawn;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int col = 1; col <= width_; ++col) {
+      CellLook& was = looks_[static_cast<std::size_t>((row - 1) * width_ + col - 1)];
+      const CellLook look = LookOf(screen, row, col, phase);
+      if (!whole && look == was) continue;
+      was = look;
+      DrawTextCell(screen, font, row, col, phase, frame);
+      const FrameRect cell{(col - 1) * cellWidth, (row - 1) * kCellHeight, cellWidth, kCellHeight};
+      // The cell left of this one was drawn just now: one rectangle for both.
+      if (!drawn.empty() && drawn.back().y == cell.y && drawn.back().x + drawn.back().width == cell.x) {
+        drawn.back().width += cellWidth;
+      } else {
+        drawn.push_back(cell);
+      }
+    }
+  }
+  if (whole) return {FrameRect{0, 0, Frame::kWidth, Frame::kHeight}};
+  return drawn;
 }
 
 void DrawNote(const Screen& screen, const Cp437Font& font, int row, int col, std::string_view text, Frame& frame) {

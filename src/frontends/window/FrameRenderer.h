@@ -5,7 +5,9 @@
 // Pure, so it is tested without a display.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "console/Screen.h"
 #include "frontends/window/Cp437Font.h"
@@ -41,6 +43,45 @@ BlinkPhase BlinkPhaseAt(double seconds, BlinkingParts parts = {true, true});
 double NextBlinkChange(double seconds, BlinkingParts parts = {true, true});
 
 void RenderScreen(const Screen& screen, const Cp437Font& font, BlinkPhase phase, Frame& frame);
+
+// A rectangle of the frame, in its pixels.
+struct FrameRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const FrameRect&, const FrameRect&) = default;
+};
+
+// Keeps one frame up to date with the screen, drawing anew only the text
+// cells whose look changed since the last call: a blink redraws the blinking
+// cells and the cursor's, a typed letter its own cell. A new mode or width,
+// any change of a picture, or Invalidate() draws the whole frame. Paint
+// returns what it drew, row by row, neighbouring cells in one rectangle;
+// nothing when nothing changed.
+class FramePainter {
+ public:
+  std::vector<FrameRect> Paint(const Screen& screen, const Cp437Font& font, BlinkPhase phase, Frame& frame);
+  // Something else drew over the frame: the next Paint draws all of it.
+  void Invalidate() { valid_ = false; }
+
+ private:
+  // What a text cell shows: its glyph, colours, blink phase and the cursor.
+  struct CellLook {
+    std::uint8_t code = 0;
+    std::uint8_t attribute = 0;
+    bool glyphShown = true;
+    bool cursor = false;
+    friend bool operator==(const CellLook&, const CellLook&) = default;
+  };
+  static CellLook LookOf(const Screen& screen, int row, int col, BlinkPhase phase);
+
+  bool valid_ = false;
+  ScreenMode mode_ = ScreenMode::Text;
+  int width_ = 0;
+  std::uint64_t version_ = 0;
+  std::vector<CellLook> looks_;
+};
 
 // Writes `text` (code page 437) over the frame at text row and column (1..),
 // in cells of the screen's width, bright white on black: the window's own

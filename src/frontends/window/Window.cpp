@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "console/RunTimeFailure.h"
 #include "frontends/terminal/StderrSilencer.h"
@@ -38,7 +39,11 @@ int WaitMilliseconds(double remaining) {
 class VideoSubsystem {
  public:
   VideoSubsystem() {
-    Sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The frame is copied into the window's own surface: without a GPU, an
+    // OpenGL renderer would map a software rasteriser and its compiler (a
+    // hundred megabytes) for a 640x400 picture, and with one it saves
+    // nothing at this size.
+    Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The display libraries tell standard error why they found no display;
     // the player gets one line from us instead.
     std::optional<StderrSilencer> quiet(std::in_place);
@@ -64,15 +69,11 @@ class VideoSubsystem {
 struct WindowDeleter {
   void operator()(SDL_Window* window) const { Sdl().DestroyWindow(window); }
 };
-struct RendererDeleter {
-  void operator()(SDL_Renderer* renderer) const { Sdl().DestroyRenderer(renderer); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* texture) const { Sdl().DestroyTexture(texture); }
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { Sdl().FreeSurface(surface); }
 };
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
-using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 template <typename Handle>
 Handle Made(Handle handle, const char* what) {
@@ -96,7 +97,18 @@ SDL_Window* OpenWindow() {
   return window;
 }
 
-SDL_Renderer* OpenRenderer(SDL_Window* window) { return Sdl().CreateRenderer(window, -1, 0); }
+// The frame's pixels as an SDL surface, to copy from (the frame stays put).
+SDL_Surface* SurfaceOf(Frame& frame) {
+  return Sdl().CreateSurfaceFrom(frame.pixels.data(), Frame::kWidth, Frame::kHeight, 32,
+                                 Frame::kWidth * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+}
+
+// Where a rectangle of the frame lies in the window, the frame placed at
+// `place`.
+SDL_Rect OnWindow(const PicturePlace& place, const FrameRect& rect) {
+  const int scale = place.width / Frame::kWidth;
+  return {place.x + rect.x * scale, place.y + rect.y * scale, rect.width * scale, rect.height * scale};
+}
 
 }  // namespace
 
@@ -126,34 +138,61 @@ struct Window::Impl {
   void Present() {
     if (screen == nullptr) return;
     const Shown wanted = Wanted();
+    std::vector<FrameRect> drawn;
     if (!shown || *shown != wanted) {
-      RenderScreen(*screen, font, wanted.phase, frame);
+      // The note lies over cells the painter does not know of: while it
+      // comes, stays or goes, the whole frame is drawn.
+      if (wanted.note || (shown && shown->note)) painter.Invalidate();
+      drawn = painter.Paint(*screen, font, wanted.phase, frame);
       if (wanted.note) DrawNote(*screen, font, kNoteRow, kNoteCol, note, frame);
-      const int pitch = Frame::kWidth * static_cast<int>(sizeof(std::uint32_t));
-      Sdl().UpdateTexture(texture.get(), nullptr, frame.pixels.data(), pitch);
       shown = wanted;
-      ++redraws;
-      lastRedraw = clock.Now();
-      exposed = true;
+      if (!drawn.empty()) {
+        ++redraws;
+        lastRedraw = clock.Now();
+        lastRedrawArea = 0;
+        for (const FrameRect& rect : drawn) lastRedrawArea += static_cast<long>(rect.width) * rect.height;
+      }
     }
-    // Whole-number scaling of the frame, centred, in the pixels the screen
-    // really has (high-DPI screens included), from the size the window has
-    // now: after a change to full screen and back no event may tell of it.
-    int outputWidth = 0;
-    int outputHeight = 0;
-    if (Sdl().GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight) == 0) {
-      const PicturePlace wantedPlace = PlacePicture(outputWidth, outputHeight);
-      exposed = exposed || wantedPlace != place;
-      place = wantedPlace;
-    }
+    // Whole-number scaling of the frame, centred, in the pixels the window's
+    // surface has now: SDL makes the surface anew after a change of size or
+    // of full screen, and no event may tell of it.
+    SDL_Surface& target = Target();
+    const PicturePlace wantedPlace = PlacePicture(target.w, target.h);
+    exposed = exposed || wantedPlace != place;
+    place = wantedPlace;
     if (exposed) {
-      Sdl().SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-      Sdl().RenderClear(renderer.get());
-      const SDL_Rect target{place.x, place.y, place.width, place.height};
-      Sdl().RenderCopy(renderer.get(), texture.get(), nullptr, &target);
-      Sdl().RenderPresent(renderer.get());
+      ShowWholeFrame(target);
       exposed = false;
+    } else if (!drawn.empty()) {
+      ShowParts(target, drawn);
     }
+  }
+
+  // The window's surface (made anew by SDL after a resize), or a reason to
+  // stop.
+  SDL_Surface& Target() const {
+    SDL_Surface* target = Sdl().GetWindowSurface(window.get());
+    if (target == nullptr) throw WindowUnavailable(std::string("cannot draw in the window: ") + Sdl().GetError());
+    return *target;
+  }
+
+  void ShowWholeFrame(SDL_Surface& target) {
+    Sdl().FillRect(&target, nullptr, 0);
+    SDL_Rect to = OnWindow(place, FrameRect{0, 0, Frame::kWidth, Frame::kHeight});
+    Sdl().BlitScaled(frameSurface.get(), nullptr, &target, &to);
+    Sdl().UpdateWindowSurface(window.get());
+  }
+
+  // Only the rectangles drawn anew reach the screen.
+  void ShowParts(SDL_Surface& target, const std::vector<FrameRect>& parts) {
+    std::vector<SDL_Rect> shownRects;
+    for (const FrameRect& part : parts) {
+      SDL_Rect from{part.x, part.y, part.width, part.height};
+      SDL_Rect to = OnWindow(place, part);
+      Sdl().BlitScaled(frameSurface.get(), &from, &target, &to);
+      shownRects.push_back(to);  // clipped to the window by the copy
+    }
+    Sdl().UpdateWindowSurfaceRects(window.get(), shownRects.data(), static_cast<int>(shownRects.size()));
   }
 
   // The next game time at which the picture changes by itself.
@@ -198,8 +237,6 @@ struct Window::Impl {
         // Any change of size or visibility: show the frame again.
         exposed = true;
         break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: shown.reset(); break;
       case SDL_KEYDOWN: {
         const WindowKey mapped = MapKeyDown(event.key.keysym.sym, event.key.keysym.mod);
         swallowText = mapped.swallowsText;
@@ -246,19 +283,17 @@ struct Window::Impl {
   Cp437Font font;
   VideoSubsystem video;
   WindowHandle window{Made(WindowHandle(OpenWindow()), "cannot open a window")};
-  RendererHandle renderer{Made(RendererHandle(OpenRenderer(window.get())), "cannot draw in the window")};
-  TextureHandle texture{Made(TextureHandle(Sdl().CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                                             SDL_TEXTUREACCESS_STREAMING, Frame::kWidth,
-                                                             Frame::kHeight)),
-                             "cannot draw in the window")};
+  Frame frame;
+  SurfaceHandle frameSurface{Made(SurfaceHandle(SurfaceOf(frame)), "cannot draw in the window")};
+  FramePainter painter;
   WallClock clock;
   const Screen* screen = nullptr;
-  Frame frame;
   std::optional<Shown> shown;
   PicturePlace place;
   bool exposed = true;
   long redraws = 0;
   double lastRedraw = 0;
+  long lastRedrawArea = 0;
   std::deque<KeyPress> keys;
   bool swallowText = false;
   bool closing = false;
@@ -274,6 +309,7 @@ Window::~Window() = default;
 void Window::Attach(const Screen& screen) {
   impl_->screen = &screen;
   impl_->shown.reset();
+  impl_->painter.Invalidate();
   impl_->Present();
 }
 
@@ -318,6 +354,8 @@ long Window::RedrawCount() const { return impl_->redraws; }
 PicturePlace Window::PlaceShown() const { return impl_->place; }
 
 double Window::LastRedrawTime() const { return impl_->lastRedraw; }
+
+long Window::LastRedrawArea() const { return impl_->lastRedrawArea; }
 
 std::optional<std::filesystem::path> Window::LastScreenshot() const { return impl_->lastScreenshot; }
 

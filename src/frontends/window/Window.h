@@ -2,8 +2,9 @@
 // display did, scaled by whole numbers, reads the keyboard with its function
 // and keypad keys, and keeps game time by the wall clock, sleeping (never
 // spinning) whenever the game waits. It redraws only when the screen or its
-// blink phase changes. F12 saves the screen as a PNG, Alt+Enter toggles full
-// screen; closing the window stops the game as Ctrl-C does.
+// blink phase changes, and then only the cells that changed. F12 saves the
+// screen as a PNG, Alt+Enter toggles full screen; closing the window stops
+// the game as Ctrl-C does.
 #pragma once
 
 #include <filesystem>
@@ -54,12 +55,14 @@ class Window : public Clock, public Keyboard {
   // The console bell: the terminal the game was started from rings, if any.
   void Bell();
 
-  // How many times the frame was drawn anew and when (game time) it was
-  // last, and where the last screenshot went (for tests and measurements).
+  // How many times the frame was drawn anew, when (game time) it was last
+  // and how many of its pixels that drew, and where the last screenshot went
+  // (for tests and measurements).
   long RedrawCount() const;
   // Where the frame was last put in the window's pixels.
   PicturePlace PlaceShown() const;
   double LastRedrawTime() const;
+  long LastRedrawArea() const;
   std::optional<std::filesystem::path> LastScreenshot() const;
 
  private:
