@@ -15,6 +15,7 @@
 #include "frontends/terminal/WallClock.h"
 #include "frontends/window/Cp437Font.h"
 #include "frontends/window/FrameRenderer.h"
+#include "frontends/window/LateWakeUps.h"
 #include "frontends/window/PngFile.h"
 #include "frontends/window/SdlVideo.h"
 #include "frontends/window/WindowKeys.h"
@@ -46,6 +47,7 @@ class VideoSubsystem {
     Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The display libraries tell standard error why they found no display;
     // the player gets one line from us instead.
+    PassOverLateWakeUps();
     std::optional<StderrSilencer> quiet(std::in_place);
     const int started = Sdl().InitSubSystem(SDL_INIT_VIDEO);
     quiet.reset();
