@@ -1,5 +1,6 @@
 // morglub: builds the front end the command line asks for and plays the game
 // on it.
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "console/RunTimeFailure.h"
 #include "console/SoundLog.h"
 #include "frontends/audio/SdlSoundOut.h"
+#include "frontends/headless/KeyRecorder.h"
 #include "frontends/headless/ScriptKeyboard.h"
 #include "frontends/speech/SpeechDispatcher.h"
 #include "frontends/headless/SilentSound.h"
@@ -76,6 +78,18 @@ std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>&
   return out;
 }
 
+// The options a recording is replayed with, for its first line. The words
+// of the command line (O) and --quick change the screens, so they go too.
+std::string RecordedOptions(const ProgramOptions& options, const GameOptions& game) {
+  std::string text = "morglub";
+  if (!game.argument.empty()) text += " " + game.argument;
+  text += " --seed " + std::to_string(game.seed.value_or(0));
+  text += " --display " + DisplayOptionName(options.display);
+  text += " --step-ms " + std::to_string(game.stepMs);
+  if (game.shortWaits) text += " --quick";
+  return text;
+}
+
 // Plays the game on the devices given, with the logs the options ask for.
 RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& clock, Keyboard& keyboard, SoundOut& sound,
                LogPace logPace, const std::function<void(const Screen&)>& attachScreen) {
@@ -84,7 +98,19 @@ RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& cl
   auto soundFile = OpenLog(options.soundLog, result);
   auto messageFile = OpenLog(options.messageLog, result);
   auto speechFile = OpenLog(options.speech, result);
+  GameOptions gameOptions = options.game;
+  std::optional<std::ofstream> recordFile;
+  std::optional<KeyRecorder> recorder;
+  if (options.record) {
+    // A recording names the seed the run used: a normal run's clock seconds
+    // are taken once, now, and used for all of its chance.
+    if (!gameOptions.seed) gameOptions.seed = static_cast<int>(std::fmod(std::floor(clock.Now()), 60.0));
+    recordFile.emplace(*options.record, std::ios::binary | std::ios::trunc);
+    if (!*recordFile) return {1, "cannot write the recording " + options.record->string()};
+    recorder.emplace(keyboard, clock, *recordFile, RecordedOptions(options, gameOptions));
+  }
   if (result.status != 0) return result;
+  Keyboard& keys = recorder ? static_cast<Keyboard&>(*recorder) : keyboard;
 
   const double origin = clock.Now();
   std::optional<SoundLog> soundLog;
@@ -93,12 +119,12 @@ RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& cl
   std::optional<MessageLog> messageLog;
   if (messageFile) messageLog.emplace(clock, origin, *messageFile, logPace);
 
-  Console console({keyboard, clock, speakerOut, images}, options.display);
+  Console console({keys, clock, speakerOut, images}, options.display);
   if (messageLog) console.AddTextListener(&*messageLog);
   attachScreen(console.GetScreen());
   Speaker speaker(clock, speakerOut);
   DiskFolder folder(GameFolderOf(options));
-  Game game(console, speaker, folder, options.game);
+  Game game(console, speaker, folder, gameOptions);
 
   // The narrator, when a file, standard output or the speech server wants
   // its sentences.
@@ -130,6 +156,7 @@ RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& cl
     messageLog->Finish();
     TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
   }
+  if (recorder) TellLogFailure(result, "recording", *options.record, recorder->WriteError());
   if (speechLines) {
     speechLines->Finish();
     TellLogFailure(result, "speech file", *options.speech, speechLines->WriteError());
