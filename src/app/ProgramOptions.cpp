@@ -82,6 +82,11 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   app.add_option("--record", options.record,
                  "write the keys played as a headless script to this file (replay it with the options its first line names)")
       ->excludes("--headless");
+  app.add_option("--replay", options.replay,
+                 "play a recording back at its own pace, with the options it names (any key stops it)")
+      ->check(CLI::ExistingFile)
+      ->excludes("--headless")
+      ->excludes("--record");
   app.add_flag("--mute", options.mute, "no sound (the game's timing stays the same)");
   app.add_flag("--quick", options.game.shortWaits, "shorten the waits of the opening screens");
 

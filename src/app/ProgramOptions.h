@@ -25,6 +25,7 @@ struct ProgramOptions {
   bool speak = false;                           // the sentences to the speech server
   bool mute = false;
   std::optional<std::filesystem::path> record;  // the player's keys as a headless script
+  std::optional<std::filesystem::path> replay;  // a recording to play back at its pace
 };
 
 // The --display word for `display`.
