@@ -37,7 +37,17 @@ std::string ArgumentText(const std::vector<std::string>& words) {
   return Capitals(text);
 }
 
+const std::map<std::string, DisplayKind> kDisplays{
+    {"color", DisplayKind::Color}, {"mono", DisplayKind::Mono}, {"ega", DisplayKind::Ega}, {"none", DisplayKind::None}};
+
 }  // namespace
+
+std::string DisplayOptionName(DisplayKind display) {
+  for (const auto& [name, kind] : kDisplays) {
+    if (kind == display) return name;
+  }
+  return "color";
+}
 
 std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   ProgramOptions options;
@@ -54,8 +64,6 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   int seed = -1;
   app.add_option("--seed", seed, "seconds value 0..59 that seeds the new-game shuffle (default: the clock's)")
       ->check(CLI::Range(0, 59));
-  const std::map<std::string, DisplayKind> displays{
-      {"color", DisplayKind::Color}, {"mono", DisplayKind::Mono}, {"ega", DisplayKind::Ega}, {"none", DisplayKind::None}};
   std::string display = "color";
   app.add_option("--display", display, "the display the game finds: color (default), mono, ega or none")
       ->check(CLI::IsMember({"color", "mono", "ega", "none"}));
@@ -71,6 +79,14 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
   app.add_option("--speech", options.speech,
                  "write what a blind player needs, one sentence a line, to this file (- for standard output)");
   app.add_flag("--speak", options.speak, "say the same sentences through the speech server (speech-dispatcher)");
+  app.add_option("--record", options.record,
+                 "write the keys played as a headless script to this file (replay it with the options its first line names)")
+      ->excludes("--headless");
+  app.add_option("--replay", options.replay,
+                 "play a recording back at its own pace, with the options it names (any key stops it)")
+      ->check(CLI::ExistingFile)
+      ->excludes("--headless")
+      ->excludes("--record");
   app.add_flag("--mute", options.mute, "no sound (the game's timing stays the same)");
   app.add_flag("--quick", options.game.shortWaits, "shorten the waits of the opening screens");
 
@@ -98,7 +114,7 @@ std::variant<ProgramOptions, int> ParseCommandLine(int argc, char** argv) {
     std::cerr << "morglub: the terminal shows the game on standard output: give --speech a file\n";
     return 2;
   }
-  options.display = displays.at(display);
+  options.display = kDisplays.at(display);
   options.game.argument = ArgumentText(words);
   if (seed >= 0) options.game.seed = seed;
   return options;

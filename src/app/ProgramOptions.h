@@ -24,7 +24,12 @@ struct ProgramOptions {
   std::optional<std::filesystem::path> speech;  // the narrator's sentences; "-" for standard output
   bool speak = false;                           // the sentences to the speech server
   bool mute = false;
+  std::optional<std::filesystem::path> record;  // the player's keys as a headless script
+  std::optional<std::filesystem::path> replay;  // a recording to play back at its pace
 };
+
+// The --display word for `display`.
+std::string DisplayOptionName(DisplayKind display);
 
 // Either the options, or the exit status after --help, --version or an error
 // (whose one-line message has already been written).

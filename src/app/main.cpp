@@ -1,5 +1,6 @@
 // morglub: builds the front end the command line asks for and plays the game
 // on it.
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
+#include <variant>
 #include <system_error>
 
 #include "app/ProgramOptions.h"
@@ -15,6 +18,8 @@
 #include "console/RunTimeFailure.h"
 #include "console/SoundLog.h"
 #include "frontends/audio/SdlSoundOut.h"
+#include "frontends/headless/KeyRecorder.h"
+#include "frontends/headless/ReplayKeyboard.h"
 #include "frontends/headless/ScriptKeyboard.h"
 #include "frontends/speech/SpeechDispatcher.h"
 #include "frontends/headless/SilentSound.h"
@@ -77,15 +82,74 @@ std::optional<std::ofstream> OpenLog(const std::optional<std::filesystem::path>&
   return out;
 }
 
+// The options a recording is replayed with, for its first line. The words
+// of the command line (O) and --quick change the screens, so they go too.
+std::string RecordedOptions(const ProgramOptions& options, const GameOptions& game) {
+  std::string text = "morglub";
+  if (!game.argument.empty()) text += " " + game.argument;
+  text += " --seed " + std::to_string(game.seed.value_or(0));
+  text += " --display " + DisplayOptionName(options.display);
+  text += " --step-ms " + std::to_string(game.stepMs);
+  if (game.shortWaits) text += " --quick";
+  return text;
+}
+
+// A recording to play back: its keys, and the game options its first line
+// names in place of the command line's.
+struct Replay {
+  std::vector<ScriptStep> steps;
+};
+
+std::optional<RunResult> LoadReplay(ProgramOptions& options, Replay& replay) {
+  std::ifstream file(*options.replay);
+  std::string first;
+  if (!file || !std::getline(file, first)) return RunResult{2, "cannot read the recording " + options.replay->string()};
+  const std::string mark = "# morglub";
+  if (first.rfind(mark, 0) != 0) return RunResult{2, options.replay->string() + " is not a recording: its first line names no options"};
+  std::vector<std::string> words{"morglub"};
+  std::istringstream named(first.substr(mark.size()));
+  for (std::string word; named >> word;) words.push_back(word);
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  auto parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  if (!std::holds_alternative<ProgramOptions>(parsed)) return RunResult{2, "the options of the recording cannot be used"};
+  const auto& recorded = std::get<ProgramOptions>(parsed);
+  options.game = recorded.game;
+  options.display = recorded.display;
+  file.clear();
+  file.seekg(0);
+  try {
+    replay.steps = ParseScript(file, options.replay->string());
+  } catch (const ScriptError& error) {
+    return RunResult{2, error.what()};
+  }
+  return std::nullopt;
+}
+
 // Plays the game on the devices given, with the logs the options ask for.
 RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& clock, Keyboard& keyboard, SoundOut& sound,
-               LogPace logPace, const std::function<void(const Screen&)>& attachScreen) {
+               LogPace logPace, const std::function<void(const Screen&)>& attachScreen, Replay* replay = nullptr) {
   RunResult result;
   const AssetFolder images(ImageFolders(options));
   auto soundFile = OpenLog(options.soundLog, result);
   auto messageFile = OpenLog(options.messageLog, result);
   auto speechFile = OpenLog(options.speech, result);
+  GameOptions gameOptions = options.game;
+  std::optional<ReplayKeyboard> replayer;
+  if (replay) replayer.emplace(std::move(replay->steps), keyboard, clock);
+  Keyboard& played = replayer ? static_cast<Keyboard&>(*replayer) : keyboard;
+  std::optional<std::ofstream> recordFile;
+  std::optional<KeyRecorder> recorder;
+  if (options.record) {
+    // A recording names the seed the run used: a normal run's clock seconds
+    // are taken once, now, and used for all of its chance.
+    if (!gameOptions.seed) gameOptions.seed = static_cast<int>(std::fmod(std::floor(clock.Now()), 60.0));
+    recordFile.emplace(*options.record, std::ios::binary | std::ios::trunc);
+    if (!*recordFile) return {1, "cannot write the recording " + options.record->string()};
+    recorder.emplace(played, clock, *recordFile, RecordedOptions(options, gameOptions));
+  }
   if (result.status != 0) return result;
+  Keyboard& keys = recorder ? static_cast<Keyboard&>(*recorder) : played;
 
   const double origin = clock.Now();
   std::optional<SoundLog> soundLog;
@@ -94,12 +158,12 @@ RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& cl
   std::optional<MessageLog> messageLog;
   if (messageFile) messageLog.emplace(clock, origin, *messageFile, logPace);
 
-  Console console({keyboard, clock, speakerOut, images}, options.display);
+  Console console({keys, clock, speakerOut, images}, options.display);
   if (messageLog) console.AddTextListener(&*messageLog);
   attachScreen(console.GetScreen());
   Speaker speaker(clock, speakerOut);
   DiskFolder folder(GameFolderOf(options));
-  Game game(console, speaker, folder, options.game);
+  Game game(console, speaker, folder, gameOptions);
 
   // The narrator, when a file, standard output or the speech server wants
   // its sentences.
@@ -131,6 +195,7 @@ RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& cl
     messageLog->Finish();
     TellLogFailure(result, "message log", *options.messageLog, messageLog->WriteError());
   }
+  if (recorder) TellLogFailure(result, "recording", *options.record, recorder->WriteError());
   if (speechLines) {
     speechLines->Finish();
     TellLogFailure(result, "speech file", *options.speech, speechLines->WriteError());
@@ -154,22 +219,24 @@ RunResult RunHeadless(const ProgramOptions& options, SpeechOut* speechServer) {
 }
 
 // A terminal that cannot be used (no terminal, an unknown TERM) is told by main.
-RunResult RunInTerminal(const ProgramOptions& options, SpeechOut* speechServer) {
+RunResult RunInTerminal(const ProgramOptions& options, SpeechOut* speechServer, Replay* replay) {
   Terminal terminal;
   SdlSoundOut sound(terminal, options.mute, [&] { terminal.Bell(); });
   // Loading SDL and finding the sound device take up to a tenth of a second:
   // draw first, and open the device while the first screen is read.
   terminal.AfterFirstScreen([&sound] { sound.OpenDevice(); });
-  return Play(options, speechServer, terminal, terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal.Attach(screen); });
+  return Play(options, speechServer, terminal, terminal, sound, LogPace::LineByLine, [&](const Screen& screen) { terminal.Attach(screen); },
+              replay);
 }
 
 // A window that cannot open (no SDL, no display, no font) is told by main,
 // like any other failure before the game starts.
-RunResult RunInWindow(const ProgramOptions& options, SpeechOut* speechServer) {
+RunResult RunInWindow(const ProgramOptions& options, SpeechOut* speechServer, Replay* replay) {
   Window window(WindowSettings{GameFolderOf(options), DefaultFontFile()});
   SdlSoundOut sound(window, options.mute, [&] { window.Bell(); });
   sound.OpenDevice();  // SDL is loaded for the window already
-  return Play(options, speechServer, window, window, sound, LogPace::LineByLine, [&](const Screen& screen) { window.Attach(screen); });
+  return Play(options, speechServer, window, window, sound, LogPace::LineByLine, [&](const Screen& screen) { window.Attach(screen); },
+              replay);
 }
 
 }  // namespace
@@ -183,7 +250,16 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
-  const auto& options = std::get<ProgramOptions>(parsed);
+  auto& options = std::get<ProgramOptions>(parsed);
+  std::optional<Replay> replay;
+  if (options.replay) {
+    replay.emplace();
+    if (const auto refused = LoadReplay(options, *replay)) {
+      std::cerr << "morglub: " << refused->error << '\n';
+      return refused->status;
+    }
+  }
+  Replay* replayed = replay ? &*replay : nullptr;
   // The speech server is asked before the screen is taken, so that a player
   // who needs it hears at once, on standard error, why it will be silent.
   std::optional<SpeechDispatcher> speechServer;
@@ -195,8 +271,8 @@ int main(int argc, char** argv) {
   RunResult result;
   try {
     result = options.headless ? RunHeadless(options, server)
-             : options.window ? RunInWindow(options, server)
-                              : RunInTerminal(options, server);
+             : options.window ? RunInWindow(options, server, replayed)
+                              : RunInTerminal(options, server, replayed);
   } catch (const std::exception& error) {
     result = {1, error.what()};
   }

@@ -114,6 +114,21 @@ bool KeyFromName(const std::string& name, KeyPress& key) {
   return true;
 }
 
+std::optional<std::string> ScriptLineOf(KeyPress key) {
+  // Keys with a name are pressed by it (a "type" line's trailing blank is
+  // easily lost); any other character is typed as its glyph, which the
+  // parser reads back as the same code.
+  for (const auto& [name, named] : NamedKeys()) {
+    if (named == key) return "press " + name;
+  }
+  if (key.extended) return std::nullopt;
+  const char32_t glyph = Cp437ToUnicode(key.code);
+  if (TypedCode(glyph) != key.code) return std::nullopt;
+  std::string line = "type ";
+  AppendUtf8(line, glyph);
+  return line;
+}
+
 std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptName) {
   std::vector<ScriptStep> steps;
   std::string text;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,5 +35,10 @@ std::vector<ScriptStep> ParseScript(std::istream& in, const std::string& scriptN
 
 // The key a script name stands for (UP, F1, ENTER ...), if it is one.
 bool KeyFromName(const std::string& name, KeyPress& key);
+
+// The script line that types `key` ("type A", "press UP", "press SPACE"), or
+// nothing for a key no script line can type (a control character, an
+// extended key without a name).
+std::optional<std::string> ScriptLineOf(KeyPress key);
 
 }  // namespace morglub

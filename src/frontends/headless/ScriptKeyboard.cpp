@@ -7,55 +7,29 @@
 namespace morglub {
 
 ScriptKeyboard::ScriptKeyboard(std::vector<ScriptStep> steps, VirtualClock& clock, std::ostream& dumps)
-    : steps_(std::move(steps)), clock_(clock), dumps_(dumps) {}
+    : script_(std::move(steps)), clock_(clock), dumps_(dumps) {}
 
 void ScriptKeyboard::WriteScreen() {
   if (screen_) dumps_ << DumpScreen(*screen_) << std::flush;
 }
 
-double ScriptKeyboard::IdleEnd() {
-  if (!idleEnd_) idleEnd_ = clock_.Now() + steps_[next_].seconds;
-  return *idleEnd_;
-}
-
 std::optional<KeyPress> ScriptKeyboard::Poll() {
-  for (;;) {
-    if (next_ >= steps_.size()) throw PowerOff{0};
-    const ScriptStep& step = steps_[next_];
-    switch (step.kind) {
-      case ScriptStep::Kind::Screen:
-        WriteScreen();
-        ++next_;
-        break;
-      case ScriptStep::Kind::Idle:
-        if (clock_.Now() < IdleEnd()) return std::nullopt;
-        idleEnd_.reset();
-        ++next_;
-        break;
-      case ScriptStep::Kind::Key:
-        if (++pressed_ >= step.times) {
-          pressed_ = 0;
-          ++next_;
-        }
-        return step.key;
-    }
-  }
+  const auto key = script_.NextKey(clock_.Now(), [this] { WriteScreen(); });
+  if (!key && script_.Done()) throw PowerOff{0};
+  return key;
 }
 
 void ScriptKeyboard::WaitForKey(double deadline) {
-  if (next_ >= steps_.size()) throw PowerOff{0};
-  if (steps_[next_].kind != ScriptStep::Kind::Idle) return;  // a key or a checkpoint is ready now
-  clock_.SleepUntil(std::min(deadline, IdleEnd()));
+  if (script_.Done()) throw PowerOff{0};
+  // A key or a checkpoint is ready now; an idle lets time pass.
+  if (const auto idleEnd = script_.IdleEnd(clock_.Now())) clock_.SleepUntil(std::min(deadline, *idleEnd));
 }
 
 void ScriptKeyboard::GameEnding() {
   // The last screens of a game (the score card, the beaten screen) are taken
   // for every screen line before the next key; idle lines between them are
   // cut short.
-  for (; next_ < steps_.size() && steps_[next_].kind != ScriptStep::Kind::Key; ++next_) {
-    if (steps_[next_].kind == ScriptStep::Kind::Screen) WriteScreen();
-  }
-  next_ = steps_.size();
+  script_.FinishBeforeNextKey([this] { WriteScreen(); });
 }
 
 }  // namespace morglub

@@ -11,6 +11,7 @@
 #include "console/Platform.h"
 #include "console/Screen.h"
 #include "frontends/headless/Script.h"
+#include "frontends/headless/ScriptCursor.h"
 #include "frontends/headless/VirtualClock.h"
 
 namespace morglub {
@@ -29,13 +30,8 @@ class ScriptKeyboard : public Keyboard {
 
  private:
   void WriteScreen();
-  // Starts the idle of the current step if it has not begun yet.
-  double IdleEnd();
 
-  std::vector<ScriptStep> steps_;
-  std::size_t next_ = 0;
-  int pressed_ = 0;  // how often the current key step has been pressed
-  std::optional<double> idleEnd_;
+  ScriptCursor script_;
   VirtualClock& clock_;
   std::ostream& dumps_;
   const Screen* screen_ = nullptr;
