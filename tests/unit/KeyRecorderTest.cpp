@@ -120,5 +120,36 @@ TEST(KeyRecorder, IdleCountsFromTheGamesFirstAskAfterTheLastKey) {
             "press ENTER\n");
 }
 
+// A game that ends without another key (the player killed while he stands
+// still) is recorded to its end: the game time from the first ask after the
+// last key to the end, then the last screen, written once however often the
+// end is told. A game ended by a key needs no idle after it.
+TEST(KeyRecorder, TheEndOfTheGameIsRecordedOnce) {
+  struct Case {
+    const char* name;
+    bool askedAfterTheLastKey;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"killed standing still", true, "type A\nidle 7.25\nscreen\n"},
+      {"ended by its last key", false, "type A\nscreen\n"},
+  };
+  for (const Case& c : cases) {
+    VirtualClock clock(100.0);
+    TimedKeys keys(clock, {{100.0, KeyPress::Char('A')}});
+    std::ostringstream out;
+    KeyRecorder recorder(keys, clock, out, "morglub");
+    ASSERT_TRUE(recorder.Poll().has_value()) << c.name;
+    clock.SleepUntil(101.0);  // the game's own work after the key
+    if (c.askedAfterTheLastKey) {
+      recorder.Poll();           // the next poll finds nothing
+      clock.SleepUntil(108.25);  // fight rounds, the death, the last screen's wait
+    }
+    recorder.GameEnding();
+    recorder.GameEnding();  // the end is told again as the program stops
+    EXPECT_EQ(out.str(), std::string("# morglub\n") + c.tail) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace morglub

@@ -44,6 +44,19 @@ void KeyRecorder::WaitForKey(double deadline) {
   keys_.WaitForKey(deadline);
 }
 
+void KeyRecorder::GameEnding() {
+  if (!ended_) {
+    ended_ = true;
+    if (askedAt_) {
+      const std::string idle = IdleSeconds(clock_.Now() - *askedAt_);
+      if (idle != "0") Write("idle " + idle);
+      askedAt_.reset();
+    }
+    Write("screen");
+  }
+  keys_.GameEnding();
+}
+
 void KeyRecorder::Write(const std::string& line) {
   // Each line is flushed as it is written: a game that crashes keeps its
   // recording up to the last key.

@@ -20,7 +20,9 @@ class KeyRecorder : public Keyboard {
   std::optional<KeyPress> Poll() override;
   void WaitForKey(double deadline) override;
   void DiscardTyped() override { keys_.DiscardTyped(); }
-  void GameEnding() override { keys_.GameEnding(); }
+  // The game time from the last key to the end, so that a game that ends
+  // without a key (a death) is replayed to its end, and the last screen.
+  void GameEnding() override;
 
   // The errno of the first write that failed, or 0.
   int WriteError() const { return writeError_; }
@@ -37,6 +39,7 @@ class KeyRecorder : public Keyboard {
   // in between (a fight round) are not counted twice.
   std::optional<double> askedAt_;
   int writeError_ = 0;
+  bool ended_ = false;
 };
 
 // `seconds` as an idle line's number: at most six decimals, no trailing zeros.
