@@ -94,13 +94,9 @@ std::string RecordedOptions(const ProgramOptions& options, const GameOptions& ga
   return text;
 }
 
-// A recording to play back: its keys, and the game options its first line
-// names in place of the command line's.
-struct Replay {
-  std::vector<ScriptStep> steps;
-};
-
-std::optional<RunResult> LoadReplay(ProgramOptions& options, Replay& replay) {
+// The keys of a recording to play back; the game options its first line
+// names take the place of the command line's.
+std::optional<RunResult> LoadReplay(ProgramOptions& options, std::vector<ScriptStep>& replay) {
   std::ifstream file(*options.replay);
   std::string first;
   if (!file || !std::getline(file, first)) return RunResult{2, "cannot read the recording " + options.replay->string()};
@@ -119,7 +115,7 @@ std::optional<RunResult> LoadReplay(ProgramOptions& options, Replay& replay) {
   file.clear();
   file.seekg(0);
   try {
-    replay.steps = ParseScript(file, options.replay->string());
+    replay = ParseScript(file, options.replay->string());
   } catch (const ScriptError& error) {
     return RunResult{2, error.what()};
   }
@@ -128,7 +124,7 @@ std::optional<RunResult> LoadReplay(ProgramOptions& options, Replay& replay) {
 
 // Plays the game on the devices given, with the logs the options ask for.
 RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& clock, Keyboard& keyboard, SoundOut& sound,
-               LogPace logPace, const std::function<void(const Screen&)>& attachScreen, Replay* replay = nullptr) {
+               LogPace logPace, const std::function<void(const Screen&)>& attachScreen, std::vector<ScriptStep>* replay = nullptr) {
   RunResult result;
   const AssetFolder images(ImageFolders(options));
   auto soundFile = OpenLog(options.soundLog, result);
@@ -136,7 +132,7 @@ RunResult Play(const ProgramOptions& options, SpeechOut* speechServer, Clock& cl
   auto speechFile = OpenLog(options.speech, result);
   GameOptions gameOptions = options.game;
   std::optional<ReplayKeyboard> replayer;
-  if (replay) replayer.emplace(std::move(replay->steps), keyboard, clock);
+  if (replay) replayer.emplace(std::move(*replay), keyboard, clock);
   Keyboard& played = replayer ? static_cast<Keyboard&>(*replayer) : keyboard;
   std::optional<std::ofstream> recordFile;
   std::optional<KeyRecorder> recorder;
@@ -219,7 +215,7 @@ RunResult RunHeadless(const ProgramOptions& options, SpeechOut* speechServer) {
 }
 
 // A terminal that cannot be used (no terminal, an unknown TERM) is told by main.
-RunResult RunInTerminal(const ProgramOptions& options, SpeechOut* speechServer, Replay* replay) {
+RunResult RunInTerminal(const ProgramOptions& options, SpeechOut* speechServer, std::vector<ScriptStep>* replay) {
   Terminal terminal;
   SdlSoundOut sound(terminal, options.mute, [&] { terminal.Bell(); });
   // Loading SDL and finding the sound device take up to a tenth of a second:
@@ -231,7 +227,7 @@ RunResult RunInTerminal(const ProgramOptions& options, SpeechOut* speechServer, 
 
 // A window that cannot open (no SDL, no display, no font) is told by main,
 // like any other failure before the game starts.
-RunResult RunInWindow(const ProgramOptions& options, SpeechOut* speechServer, Replay* replay) {
+RunResult RunInWindow(const ProgramOptions& options, SpeechOut* speechServer, std::vector<ScriptStep>* replay) {
   Window window(WindowSettings{GameFolderOf(options), DefaultFontFile()});
   SdlSoundOut sound(window, options.mute, [&] { window.Bell(); });
   sound.OpenDevice();  // SDL is loaded for the window already
@@ -251,7 +247,7 @@ int main(int argc, char** argv) {
   auto parsed = ParseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   auto& options = std::get<ProgramOptions>(parsed);
-  std::optional<Replay> replay;
+  std::optional<std::vector<ScriptStep>> replay;
   if (options.replay) {
     replay.emplace();
     if (const auto refused = LoadReplay(options, *replay)) {
@@ -259,7 +255,7 @@ int main(int argc, char** argv) {
       return refused->status;
     }
   }
-  Replay* replayed = replay ? &*replay : nullptr;
+  std::vector<ScriptStep>* replayed = replay ? &*replay : nullptr;
   // The speech server is asked before the screen is taken, so that a player
   // who needs it hears at once, on standard error, why it will be silent.
   std::optional<SpeechDispatcher> speechServer;
